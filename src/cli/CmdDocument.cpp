@@ -1,0 +1,195 @@
+#include "cli/Cli.h"
+
+#include "channels/Codecs.h"
+#include "data/Document.h"
+#include "data/ImageJson.h"
+#include "features/DtmfCode.h"
+#include "shell/Texts.h"
+
+#include <QJsonDocument>
+
+namespace veltramo::cli {
+
+namespace {
+
+int runNew(Context &ctx, const QStringList &argsIn)
+{
+    QStringList args = argsIn;
+    QString band;
+    bool missing = false;
+    const bool hasBand = takeOption(args, QStringLiteral("--band"), &band, &missing);
+    bool ok = true;
+    const int code = hasBand ? band.toInt(&ok) : BandCodeOfText(ctx.state.bandText);
+    if (missing || !ok || code < 0 || code > 3 || args.size() != 1 || args.first().startsWith(QLatin1String("--")))
+        return usageError(ctx, QStringLiteral("new"));
+
+    ProgramState &s = ctx.state;
+    s.bandText = BandTextOfCode(code);
+    s.UpdateBandLimits();
+    ResetToDefaults(s);
+    QString reason;
+    if (!saveDocumentAs(s, args.first(), &reason))
+        return fail(ctx, s.text(txt::FileError), reason);
+    ctx.out << mainCaption(s) << Qt::endl;
+    return Ok;
+}
+
+QString pad(const QString &s, int width) { return s.leftJustified(width); }
+
+void printChannels(Context &ctx)
+{
+    const ProgramState &s = ctx.state;
+    static const struct {
+        const char *header;
+        int field;
+        int width;
+    } columns[] = {{"RX", 1, 11},      {"TX", 2, 11},        {"Decode", 3, 7},    {"Encode", 4, 7},
+                   {"Power", 5, 6},    {"Scan", 6, 5},       {"Spacing", 9, 14},  {"OptSig", 7, 10},
+                   {"Unmute", 10, 19}, {"BusyLock", 11, 18}, {"PTT ID", 8, 7},    {"Autodial", 12, 9},
+                   {"Reverse", 16, 8}, {"TalkAround", 17, 10}};
+    QString line = pad(QStringLiteral("CH"), 4);
+    for (const auto &c : columns)
+        line += pad(QLatin1String(c.header), c.width);
+    ctx.out << line.trimmed() << '\n';
+    // Rows in channel order, as the channel list shows them.
+    for (int ch = 0; ch <= 100; ++ch) {
+        const int slot = findChannelSlot(s.working, ch);
+        if (slot < 0)
+            continue;
+        const ChannelRecord &r = s.working.channels[slot];
+        QString row = pad(ChannelText(ch), 4);
+        for (const auto &c : columns) {
+            QString text = FieldText(s, r, c.field);
+            if (c.field == 4 && !hasFrequency(r.txFreq))
+                text.clear();
+            row += pad(text, c.width);
+        }
+        ctx.out << row.trimmed() << '\n';
+    }
+}
+
+void printSettings(Context &ctx)
+{
+    const RadioImage &img = ctx.state.working;
+    const OptionBlock &o = img.option;
+    const DtmfBlock &d = img.dtmf;
+    auto kv = [&](const char *name, const QString &value) { ctx.out << "  " << pad(QLatin1String(name), 18) << value << '\n'; };
+    auto n = [](int v) { return QString::number(v); };
+
+    ctx.out << "\nOptionBlock\n";
+    kv("SqlLevel", n(o.SqlLevel));
+    kv("BatterySave", n(o.BatterySave));
+    kv("VoxLevel", n(o.VoxLevel));
+    kv("TotTime", n(o.TotTime));
+    kv("TotWarnTime", n(o.TotWarnTime));
+    kv("Beep", n(o.Beep));
+    kv("CallResponse", n(o.CallResponse));
+    kv("WorkMode", n(o.WorkMode));
+    kv("StepIndex", n(o.StepIndex));
+    kv("SimKey", n(o.SimKey));
+    kv("VoicePrompt", n(o.VoicePrompt));
+    kv("TailSelect", n(o.TailSelect));
+    kv("TotReKeyTime", n(o.TotReKeyTime));
+    kv("TotResetTime", n(o.TotResetTime));
+    kv("TbstFreq", n(o.TbstFreq));
+    kv("BotCode", o.BotCode.text());
+    kv("EotCode", o.EotCode.text());
+    kv("VoxOn", n(o.VoxOn));
+    kv("VoxDelay", n(o.VoxDelay));
+    kv("BandExt", n(o.BandExt));
+    kv("PowerSelect", n(img.powerSelect));
+
+    ctx.out << "\nKeyBlock\n";
+    kv("P1", n(img.keys.key[0]));
+    kv("P2", n(img.keys.key[1]));
+    kv("P3", n(img.keys.key[2]));
+    kv("PF2_1s", n(img.keys.key[3]));
+
+    const ScanBlock &sc = img.scan;
+    ctx.out << "\nScanBlock\n";
+    kv("PriorityMode", n(sc.priorityMode));
+    kv("PriorityChannel", n(sc.priorityChannel));
+    kv("LookBackA", n(sc.lookBackA));
+    kv("LookBackB", n(sc.lookBackB));
+    kv("RevertChannel", n(sc.revertChannel));
+    kv("DropoutDelay", n(sc.dropoutDelay));
+    kv("TxDwell", n(sc.txDwell));
+
+    ctx.out << "\nDtmfBlock\n";
+    kv("DtmfSpeed", n(d.DtmfSpeed));
+    kv("FirstDigitTime", n(d.FirstDigitTime));
+    kv("FirstDigitDelay", n(d.FirstDigitDelay));
+    kv("StarHashTone", n(d.StarHashTone));
+    kv("DCodeAssign", n(d.DCodeAssign));
+    kv("SideTone", n(d.SideTone));
+    kv("IdCode", d.IdCode.text());
+    kv("GroupCode", n(d.GroupCode));
+    kv("AutoResetTime", n(d.AutoResetTime));
+    kv("CallAlert", n(d.CallAlert));
+    kv("Transpond", n(d.Transpond));
+    kv("ClearTranspond", n(d.ClearTranspond));
+    kv("StunCode", d.StunCode.text());
+    kv("StunType", n(d.StunType));
+    kv("DtmfBotCode", StoredToDtmf(d.DtmfBotCode));
+    kv("DtmfEotCode", StoredToDtmf(d.DtmfEotCode));
+    kv("CallCode", StoredToDtmf(img.callCode));
+
+    ctx.out << "\nAutodial\n";
+    for (int i = 0; i < img.usedAutodial(); ++i)
+        kv(qPrintable(QStringLiteral("Memory %1").arg(img.autodial[i].memoryNo)), StoredToDtmf(img.autodial[i].code));
+
+    const FleetSyncBlock &f = img.fleetSync;
+    ctx.out << "\nFleetSyncBlock\n";
+    kv("OwnFleet", n(f.OwnFleet));
+    kv("OwnId", n(f.OwnId));
+    kv("FsBaudRate", n(f.FsBaudRate));
+    kv("DataTxDelay", n(f.DataTxDelay));
+    kv("MsgModeTimer", n(f.MsgModeTimer));
+    kv("PttIdSideTone", n(f.PttIdSideTone));
+
+    ctx.out << "\nMessageBlock\n";
+    kv("Line1", img.message.line1.text());
+    kv("Line2", img.message.line2.text());
+
+    ctx.out << "\nBroadcast\n";
+    QStringList presets;
+    for (double p : img.broadcastPresets)
+        presets << QString::number(p, 'f', 2);
+    kv("Presets", presets.join(QLatin1Char(' ')));
+    kv("Mode", n(img.broadcastMode));
+    kv("Enable", n(img.broadcastEnable));
+}
+
+int runShow(Context &ctx, const QStringList &argsIn)
+{
+    QStringList args = argsIn;
+    const bool json = takeFlag(args, QStringLiteral("--json"));
+    if (args.size() != 1 || args.first().startsWith(QLatin1String("--")))
+        return usageError(ctx, QStringLiteral("show"));
+    ProgramState &s = ctx.state;
+    QString reason;
+    if (!openDocument(s, args.first(), &reason))
+        return fail(ctx, s.text(txt::FileError), reason);
+    if (json) {
+        ctx.out << QJsonDocument(imageToJson(s.working)).toJson(QJsonDocument::Indented);
+        return Ok;
+    }
+    ctx.out << mainCaption(s) << "\n\n";
+    printChannels(ctx);
+    printSettings(ctx);
+    return Ok;
+}
+
+} // namespace
+
+QList<Command> documentCommands()
+{
+    return {
+        {QStringLiteral("new"), QStringLiteral("[--band CODE] OUT.dat"),
+         QStringLiteral("save a new document for band code 0-3 (default: the start-up band)"), runNew},
+        {QStringLiteral("show"), QStringLiteral("[--json] FILE.dat"),
+         QStringLiteral("print a data file's channels and settings (--json: every field by name)"), runShow},
+    };
+}
+
+} // namespace veltramo::cli

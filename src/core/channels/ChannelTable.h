@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/ProgramState.h"
+
+#include <QString>
+
+namespace veltramo {
+
+// Appends channel `channelNo` with the new-channel defaults and an RX frequency given as text.
+void NewChannel(ProgramState &state, int channelNo, const QString &rxText);
+// Removes the used slot at `index`; later slots move down one place.
+void DeleteChannel(ProgramState &state, int index);
+
+// The entry point for every edit of a channel field made in a window (row = channel number + 1).
+void ApplyChannelEdit(ProgramState &state, int row, int fieldId, const QString &value);
+
+// Keeps the scan priority channel pointing at an existing channel.
+void RefreshAfterChannelChange(ProgramState &state);
+
+// Re-checks every channel's frequencies against the band (after the band extension changed).
+void RecheckChannelFrequencies(ProgramState &state);
+// Power select cleared on the "446 - 447 MHz" band: every channel transmits low.
+void ApplyPowerSelect(ProgramState &state);
+
+} // namespace veltramo

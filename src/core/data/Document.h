@@ -1,0 +1,40 @@
+#pragma once
+
+#include "shell/ProgramState.h"
+
+#include <QString>
+
+namespace veltramo {
+
+// The new-document operation: defaults, the embedded information reset, then the band template.
+void ResetToDefaults(ProgramState &state);
+// Step 2 of the new-document operation alone: the defaults table written into the working image.
+void applyImageDefaults(ProgramState &state);
+
+void CopyWorkingToSaved(ProgramState &state);
+void CopySavedToWorking(ProgramState &state);
+
+// The modified test: true when the working image equals the saved one under the file's rules.
+bool IsUnchanged(const ProgramState &state);
+
+// Reads a data file into the saved image (and its ".ted" companion in test mode), then copies it to
+// the working image. False, with nothing changed, when the file cannot be read or is not a data file.
+bool ReadDataFile(ProgramState &state, const QString &path, QString *error = nullptr);
+// Writes the working image (and its ".ted" companion in test mode). The file is replaced only when
+// the whole image was written; on failure the old file and the saved image stay as they were.
+bool WriteDataFile(ProgramState &state, const QString &path, QString *error = nullptr);
+
+// File commands without their questions and dialogs, which are the caller's.
+bool openDocument(ProgramState &state, const QString &path, QString *error = nullptr);
+bool saveDocumentAs(ProgramState &state, const QString &path, QString *error = nullptr);
+
+// "VELTRAMO[KORVIN:400 - 480 MHz][File Name:new.dat]"
+QString mainCaption(const ProgramState &state);
+// The document path after its last separator.
+QString documentFileName(const QString &path);
+
+// The band template of the current model and band, and the fallback template.
+QString templatePath(const ProgramState &state);
+QString fallbackTemplatePath(const ProgramState &state);
+
+} // namespace veltramo

@@ -1,0 +1,12 @@
+#include "shell/ProgramState.h"
+
+namespace veltramo {
+
+void ProgramState::UpdateBandLimits()
+{
+    const BandLimits l = bandLimitsOf(bandText);
+    lowLimit = l.low;
+    highLimit = l.high;
+}
+
+} // namespace veltramo

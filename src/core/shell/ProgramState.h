@@ -1,0 +1,98 @@
+#pragma once
+
+#include "data/Bands.h"
+#include "data/RadioImage.h"
+#include "features/EmbInfo.h"
+#include "shell/LangText.h"
+
+#include <QString>
+#include <QVector>
+
+#include <array>
+
+namespace veltramo {
+
+inline constexpr int kTestDataValues = 16;
+inline constexpr int kCapabilityFlags = 5;
+inline constexpr int kBatchFlags = 20;
+using TestData = std::array<qint16, kTestDataValues>;
+
+// Where a message box would appear. Core rules report through it; a null sink means "no messages".
+class MessageSink {
+public:
+    enum class Icon { None, Information, Warning, Critical, Question };
+    virtual ~MessageSink() = default;
+    virtual void showMessage(const QString &text, Icon icon) = 0;
+};
+
+// Windows that show channels, told when a channel rule changed something they display.
+class ChannelViews {
+public:
+    virtual ~ChannelViews() = default;
+    // The channel of grid row `row` (channel number + 1) changed: redraw it wherever it is shown.
+    virtual void channelRowChanged(int row) = 0;
+    // Rebuild the scan window's priority-channel list; false when the scan window is not open.
+    virtual bool reshowScanInfo() = 0;
+    // The whole channel table changed (batch edits, band re-checks).
+    virtual void channelsReloaded() = 0;
+};
+
+// Everything the program keeps for the length of a run; created by main() and handed around.
+struct ProgramState {
+    // Folders: installation data (read-only) and per-user settings (written).
+    QString appDir;
+    QString configDir;
+
+    // Images and document.
+    RadioImage working;
+    RadioImage saved;
+    QString documentPath = QStringLiteral("new.dat");
+    bool untitled = true;
+
+    // Model and band.
+    QString modelIdentifier = QString::fromLatin1(kModelIdentifier);
+    QString modelName = QString::fromLatin1(kModelName);
+    QString bandText = QString::fromLatin1(kBand400);
+    QString softwareVersion = QString::fromLatin1(kSoftwareVersion);
+    double lowLimit = 400;
+    double highLimit = 480;
+
+    // Language.
+    int languageIndex = kEnglish;
+    int startLanguage = kEnglish;
+
+    // Serial port settings.
+    bool isFirstRun = false;
+    QString port;
+    int handshaking = 0;
+    int stopBits = 1;
+
+    std::array<qint16, kCapabilityFlags> capabilityFlags{};
+    std::array<quint8, kBatchFlags> batchFlags{};
+    QVector<int> dcsTable; // empty until "dec.tbl" has been read
+
+    // Programming password: held only in memory, never written anywhere.
+    QString programPassword;
+
+    EmbInfoRec embInfo;
+
+    bool testMode = false;
+    TestData testDataWorking{};
+    TestData testDataSaved{};
+
+    // Hooks to the outside world; null in headless use.
+    MessageSink *messages = nullptr;
+    ChannelViews *channelViews = nullptr;
+
+    QString text(const LangText &t) const { return t(languageIndex); }
+    void message(const QString &text, MessageSink::Icon icon) const
+    {
+        if (messages)
+            messages->showMessage(text, icon);
+    }
+    // Recomputes the band limits from the band text.
+    void UpdateBandLimits();
+    bool isBand(const char *band) const { return bandText == QLatin1String(band); }
+};
+
+} // namespace veltramo

@@ -1,0 +1,79 @@
+#include "testdata/TestData.h"
+
+#include "data/AtomicFile.h"
+#include "data/ByteIo.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace veltramo {
+
+bool checkTestMarker(const QString &appDir)
+{
+    QFile f(QDir(appDir).filePath(QStringLiteral("TestData.ini")));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    // Read a fixed-length record, then the rest must be NUL or blank padding only.
+    const QByteArray all = f.read(4096);
+    const QByteArray marker(kTestMarkerText);
+    if (!all.startsWith(marker))
+        return false;
+    for (qsizetype i = marker.size(); i < all.size(); ++i)
+        if (all[i] != '\0' && all[i] != ' ')
+            return false;
+    return f.atEnd();
+}
+
+void loadTestMode(ProgramState &state)
+{
+    state.testDataWorking.fill(0);
+    state.testDataSaved = state.testDataWorking;
+    state.testMode = checkTestMarker(state.appDir);
+}
+
+QString companionPath(const QString &dataPath)
+{
+    if (dataPath.size() < 4)
+        return QString();
+    return dataPath.left(dataPath.size() - 4) + QStringLiteral(".ted");
+}
+
+QByteArray encodeTedFile(const TestData &data)
+{
+    QByteArray out;
+    LeWriter w(out);
+    for (qint16 v : data)
+        w.i16(v);
+    return out;
+}
+
+std::optional<TestData> decodeTedFile(const QByteArray &bytes)
+{
+    if (bytes.size() < kTedFileSize)
+        return std::nullopt;
+    TestData data{};
+    LeReader r(bytes);
+    for (auto &v : data)
+        v = r.i16();
+    return data;
+}
+
+std::optional<TestData> readTedFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return decodeTedFile(f.read(kTedFileSize));
+}
+
+bool writeTedFile(const QString &path, const TestData &data)
+{
+    return writeFileAtomically(path, encodeTedFile(data));
+}
+
+int testDataMaximum(int index)
+{
+    return index == 5 || index == 8 ? 1024 : 255;
+}
+
+} // namespace veltramo

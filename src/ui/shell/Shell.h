@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/ProgramState.h"
+#include "ui/shell/Dialogs.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace veltramo::ui {
+
+// What every window may ask of the main window. The main window implements it; widget tests use a
+// small fake so a window can be tested alone.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    virtual ProgramState &state() = 0;
+    virtual Dialogs &dialogs() = 0;
+    // Opens the help window at a context number (e.g. 3100 for the channel list).
+    virtual void showHelp(int context) = 0;
+    // ShowChildWindow: opens the editing window of that form name, or brings the open one to the
+    // front; returns it.
+    virtual QWidget *showChildWindow(const QString &formName) = 0;
+    // The open window of that form name, or null.
+    virtual QWidget *findChildWindow(const QString &formName) const = 0;
+    // Unloads the open window of that form name, if any.
+    virtual void closeChildWindow(const QString &formName) = 0;
+};
+
+// An editing window that holds typed input not yet stored: the write command asks it to store
+// (commit) that input first, as validating its controls would.
+class PendingInput {
+public:
+    virtual ~PendingInput() = default;
+    virtual void storePendingInput() = 0;
+};
+
+} // namespace veltramo::ui

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/shell/Shell.h"
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace veltramo::ui {
+
+// Form name -> how to create that editing window. The main window creates windows only through it.
+class WindowRegistry {
+public:
+    using Factory = std::function<QWidget *(Shell &, QWidget *parent)>;
+    void add(const QString &formName, Factory factory) { m_factories.insert(formName, std::move(factory)); }
+    bool contains(const QString &formName) const { return m_factories.contains(formName); }
+    QWidget *create(const QString &formName, Shell &shell, QWidget *parent) const
+    {
+        const auto it = m_factories.find(formName);
+        return it == m_factories.end() ? nullptr : (*it)(shell, parent);
+    }
+
+private:
+    QHash<QString, Factory> m_factories;
+};
+
+// Each area of the program registers its windows here.
+void registerChannelWindows(WindowRegistry &registry);
+void registerFeatureWindows(WindowRegistry &registry);
+void registerLinkWindows(WindowRegistry &registry);
+
+} // namespace veltramo::ui

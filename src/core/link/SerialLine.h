@@ -31,6 +31,11 @@ public:
     virtual QByteArray readAll() = 0;
     // The system's reason for the last failure, for the command line's second line.
     virtual QString errorText() const = 0;
+    // What kind of failure the last open was, so that callers can explain it.
+    enum class Failure { None, NotFound, Permission, Locked, Other };
+    virtual Failure failure() const { return Failure::None; }
+    // The settings of the last open (or attempted open).
+    virtual LineSettings settings() const { return {}; }
 
 signals:
     void received();

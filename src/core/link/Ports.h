@@ -1,0 +1,40 @@
+#pragma once
+
+#include "shell/ProgramState.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace veltramo {
+
+// A serial port as the system lists it.
+struct PortDescription {
+    QString name;        // what the settings keep and the line opens: "/dev/ttyUSB0", "COM3"
+    QString description;
+    QString manufacturer;
+    std::optional<quint16> vendorId;
+    std::optional<quint16> productId;
+};
+
+QList<PortDescription> describePorts();
+// The port names found, in the system's order. Pseudo-terminals are never listed.
+QStringList EnumeratePorts();
+// True when `port` is among `ports`, or names an existing device path (a pseudo-terminal, a link).
+bool portExists(const QString &port, const QStringList &ports);
+bool portExists(const QString &port);
+
+// The start-up rule: a stored port that no longer exists is replaced by the first port found
+// (empty when there is none) and written back. Returns true when the port was replaced.
+bool applyStartupPortRule(ProgramState &state, const QStringList &ports);
+bool applyStartupPortRule(ProgramState &state);
+
+// Writes "comPort", "Handshaking" and "StopBit"; the status bar is the caller's.
+bool SavePortSettings(const ProgramState &state);
+
+// The owner of a device file, for explaining a permission failure: the group name, or empty.
+QString deviceGroup(const QString &port);
+
+} // namespace veltramo

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "link/SerialLine.h"
+#include "shell/ProgramState.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+namespace veltramo {
+
+enum class TransferMode : int { None = 0, Read = 1, Write = 2, EmbInfo = 3, Search = 9 };
+
+inline constexpr int kRadioMemorySize = 4096;
+inline constexpr int kDefaultReplyTimeoutMs = 300;
+
+// Everything of a transfer that needs a person. The desktop answers with dialogs and its progress
+// window, the command line with its options. Calls may run a nested event loop (a modal dialog):
+// the transfer is quiet while they run.
+class TransferPrompts {
+public:
+    virtual ~TransferPrompts() = default;
+    // "Check Connection. Retry or Cancel?" with OK and Cancel; true for OK (retry).
+    virtual bool askRetry() = 0;
+    // The password dialog; it may change state.programPassword. True when it was confirmed.
+    virtual bool askPassword() = 0;
+    virtual void showMessage(const QString &text, MessageSink::Icon icon) = 0;
+    // Progress of a read or write in percent; 0 after a restart.
+    virtual void progress(int percent) = 0;
+    // The settings search replaces the progress window's caption for its duration.
+    virtual void setCaption(const QString &caption) = 0;
+    virtual void restoreCaption() = 0;
+    // The search settled on port settings and saved them (the status bar shows the port).
+    virtual void portSettingsSaved() {}
+    // The transfer has ended; on success of a read the working image already holds the radio's
+    // data, of an embedded-information read the record is filled (show its window now).
+    virtual void finished(TransferMode mode, bool success) = 0;
+};
+
+// The protocol state machine of read, write, embedded-information read and settings search.
+// It never blocks: a request arms the reply timer and returns to the event loop.
+//
+// Use: OpenPort(mode) (false: the port message was shown), then the caller's question, then
+// start() or cancel(). run*() do all three without a question.
+class Transfer : public QObject {
+    Q_OBJECT
+public:
+    Transfer(ProgramState &state, SerialLine &line, TransferPrompts &prompts,
+             int replyTimeoutMs = kDefaultReplyTimeoutMs, QObject *parent = nullptr);
+    ~Transfer() override;
+
+    // The ports the settings search walks through (EnumeratePorts() unless replaced).
+    void setPortLister(std::function<QStringList()> lister) { m_portLister = std::move(lister); }
+
+    // Write command, step 3: false (message shown) when only the VFO channel is there.
+    bool checkWritable();
+
+    // Sets the mode and opens the port with the stored settings; on failure shows
+    // "Cannot Open Communication Port." and returns to mode 0.
+    bool OpenPort(TransferMode mode);
+    // Opens the port with other settings, without a message (the search uses it).
+    bool OpenPortWith(const QString &port, int handshaking, int stopBits);
+    // After the question's OK: prepares the radio memory (FFh fill; for a write the write
+    // conversion) and sends "PROGRAM". For an embedded-information read `fillMemory` false keeps
+    // the memory as it is (the "Radio Information" entry).
+    void start(bool fillMemory = true);
+    // After the question's Cancel: closes the port, mode 0.
+    void cancel();
+
+    // OpenPort + start without a question; false when the port could not be opened.
+    bool runRead();
+    bool runWrite(); // includes checkWritable()
+    bool runEmbInfo(bool fillMemory = true);
+
+    bool active() const { return m_mode != TransferMode::None; }
+    TransferMode mode() const { return m_mode; }
+    int readStep() const { return m_readStep; }
+    int writeStep() const { return m_writeStep; }
+    int retryCounter() const { return m_retry; }
+    int cursor() const { return m_cursor; }
+    const QByteArray &memory() const { return m_memory; }
+    QByteArray &memory() { return m_memory; }
+    // Radio identification as last parsed.
+    QString radioModel() const { return m_radioModel; }
+    int radioBand() const { return m_radioBand; }
+    QString radioFirmware() const { return m_radioFirmware; }
+
+signals:
+    // Every byte sent, for traces.
+    void sent(const QByteArray &bytes);
+
+private:
+    void onReceived();
+    void onTimeout();
+    void nextStep();
+    void nextReadStep();
+    void nextWriteStep();
+    void nextEmbStep();
+    void nextSearchStep();
+
+    void setTransferParameters();
+    void send(const QByteArray &bytes, int replyLength);
+    void StartTransfer(bool freshCounter);
+    void sendProgram();
+    void SendNextReadBlock();
+    void sendNextWriteBlock();
+    void sendTestDataBlock();
+    void askToRetry();
+    void retryFromStart();
+    bool identificationCheck(bool withBand);
+    void parseIdentification(const QByteArray &reply);
+    void updateProgress();
+    void endTransfer(bool success);
+    void passwordRejected(const QByteArray &reply);
+
+    // Settings search.
+    void startSearch();
+    void SearchTry(bool advance);
+    void SearchFinish();
+    void searchModelCheck();
+
+    int &stepOfMode();
+
+    ProgramState &m_state;
+    SerialLine &m_line;
+    TransferPrompts &m_prompts;
+    QTimer m_waitTimer;
+    std::function<QStringList()> m_portLister;
+
+    TransferMode m_mode = TransferMode::None;
+    int m_readStep = 0;
+    int m_writeStep = 0;
+    bool m_awaiting = false;
+    int m_cursor = 0;
+    int m_blockLength = 0;
+    int m_endAddress = 0;
+    int m_initialCursor = 0;
+    int m_retry = 0;
+    int m_lastProgress = 0;
+    int m_threshold = 1;
+    QString m_radioModel;
+    int m_radioBand = 0;
+    QString m_radioFirmware;
+    QByteArray m_memory;
+
+    // Search state.
+    TransferMode m_searchSavedMode = TransferMode::None;
+    QStringList m_searchPorts;
+    int m_searchIndex = 0;
+    QString m_searchPort;
+    int m_searchHandshaking = 0;
+    int m_searchStopBits = 1;
+    bool m_candidateFound = false;
+    QString m_candidatePort;
+    int m_candidateHandshaking = 0;
+    int m_candidateStopBits = 1;
+};
+
+} // namespace veltramo

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "channels/ChannelTable.h"
+#include "channels/Codecs.h"
+#include "data/Document.h"
+#include "shell/ProgramState.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QStringList>
+
+namespace veltramo::test {
+
+// Collects what a message box would have shown.
+class RecordingSink : public MessageSink {
+public:
+    QStringList texts;
+    void showMessage(const QString &text, Icon) override { texts << text; }
+};
+
+// Counts what the channel windows were told.
+class RecordingViews : public ChannelViews {
+public:
+    QList<int> rows;
+    int reloads = 0;
+    bool scanOpen = false;
+    int scanReshows = 0;
+    void channelRowChanged(int row) override { rows << row; }
+    bool reshowScanInfo() override
+    {
+        if (scanOpen)
+            ++scanReshows;
+        return scanOpen;
+    }
+    void channelsReloaded() override { ++reloads; }
+};
+
+// A program state for band `code` with the defaults of a new document (no templates involved).
+inline void setBand(ProgramState &s, int code)
+{
+    s.bandText = BandTextOfCode(code);
+    s.UpdateBandLimits();
+}
+
+inline void resetForBand(ProgramState &s, int code)
+{
+    setBand(s, code);
+    s.appDir = QStringLiteral("/nonexistent-veltramo-app");
+    ResetToDefaults(s);
+}
+
+// Adds channel `no` at `mhz` through the grid's entry point.
+inline void addChannel(ProgramState &s, int no, const QString &mhz)
+{
+    ApplyChannelEdit(s, no + 1, kFieldRx, mhz);
+}
+
+inline QString rxText(const ProgramState &s, int no)
+{
+    const int slot = findChannelSlot(s.working, no);
+    return slot < 0 ? QString() : FrequencyTextFromDigits(s, s.working.channels[slot].rxFreq.text());
+}
+
+inline QString txText(const ProgramState &s, int no)
+{
+    const int slot = findChannelSlot(s.working, no);
+    return slot < 0 ? QString() : FrequencyTextFromDigits(s, s.working.channels[slot].txFreq.text());
+}
+
+inline const ChannelRecord *channel(const ProgramState &s, int no)
+{
+    const int slot = findChannelSlot(s.working, no);
+    return slot < 0 ? nullptr : &s.working.channels[slot];
+}
+
+inline ChannelRecord *channel(ProgramState &s, int no)
+{
+    const int slot = findChannelSlot(s.working, no);
+    return slot < 0 ? nullptr : &s.working.channels[slot];
+}
+
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+} // namespace veltramo::test

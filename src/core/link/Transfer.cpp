@@ -1,13 +1,60 @@
 #include "link/Transfer.h"
 
+#include "data/Bands.h"
+#include "data/Numeric.h"
 #include "link/Ports.h"
+#include "shell/Texts.h"
+
+#include <QFileInfo>
 
 namespace veltramo {
 
+namespace {
+
+constexpr char kHandshake[] = "PROGRAM";
+constexpr char kAck = 0x06;
+constexpr char kIdentify = 0x02;
+constexpr char kReadRequest = 0x52;  // "R"
+constexpr char kWriteRequest = 0x57; // "W", also the first byte of a data block reply
+constexpr char kEnd = 0x45;          // "E"
+constexpr quint8 kIdentificationFirst = 0x50;
+constexpr int kHandshakeAttempts = 3;
+constexpr int kStepDone = 69;
+constexpr int kStepPassword = 32;
+constexpr int kStepAfterIdent = 31;
+
+int addressOf(const QByteArray &reply) { return quint8(reply.at(1)) << 8 | quint8(reply.at(2)); }
+int lengthOf(const QByteArray &reply) { return quint8(reply.at(3)); }
+
+QByteArray blockRequest(char command, int address, int length)
+{
+    QByteArray b;
+    b.append(command);
+    b.append(char(quint8(address >> 8)));
+    b.append(char(quint8(address)));
+    b.append(char(quint8(length)));
+    return b;
+}
+
+// "V300" is shown "V3.00".
+QString versionText(const QString &v) { return v.left(2) + QLatin1Char('.') + v.right(2); }
+
+QString modelOfDocument(const QString &name)
+{
+    QString m = name;
+    const int nul = m.indexOf(QChar(0));
+    if (nul >= 0)
+        m.truncate(nul);
+    while (m.endsWith(QLatin1Char(' ')))
+        m.chop(1);
+    return m;
+}
+
+} // namespace
+
 Transfer::Transfer(ProgramState &state, SerialLine &line, TransferPrompts &prompts, int replyTimeoutMs,
                    QObject *parent)
-    : QObject(parent), m_state(state), m_line(line), m_prompts(prompts), m_portLister(&EnumeratePorts),
-      m_memory(kRadioMemorySize, char(0xFF))
+    : QObject(parent), m_state(state), m_line(line), m_prompts(prompts), m_memory(kRadioMemorySize, char(0xFF))
 {
     m_waitTimer.setSingleShot(true);
     m_waitTimer.setInterval(replyTimeoutMs);
@@ -18,6 +65,701 @@ Transfer::Transfer(ProgramState &state, SerialLine &line, TransferPrompts &promp
 Transfer::~Transfer()
 {
     m_waitTimer.stop();
+    if (m_mode != TransferMode::None && m_line.isOpen())
+        m_line.close();
+}
+
+// ---- Starting and ending ------------------------------------------------------------------------
+
+bool Transfer::checkWritable()
+{
+    if (m_state.working.usedChannels() >= 2)
+        return true;
+    m_prompts.showMessage(m_state.text(txt::NoVfoChannel), MessageSink::Icon::Information);
+    return false;
+}
+
+void Transfer::setTransferParameters()
+{
+    switch (m_mode) {
+    case TransferMode::Read:
+        m_blockLength = 0x40;
+        m_endAddress = kRadioMemorySize;
+        m_initialCursor = -0x40;
+        break;
+    case TransferMode::Write:
+        m_blockLength = 0x10;
+        m_endAddress = radioaddr::kWrittenRangeEnd;
+        m_initialCursor = -0x10;
+        break;
+    case TransferMode::EmbInfo:
+        m_blockLength = 0x10;
+        m_endAddress = radioaddr::kEmbInfoEnd;
+        m_initialCursor = radioaddr::kEmbInfo - 0x10;
+        break;
+    default:
+        break;
+    }
+    m_cursor = m_initialCursor;
+    m_retry = 0;
+    m_lastProgress = 0;
+}
+
+bool Transfer::OpenPort(TransferMode mode)
+{
+    if (active())
+        return false; // one transfer at a time
+    m_mode = mode;
+    m_readStep = m_writeStep = 0;
+    setTransferParameters();
+    if (OpenPortWith(m_state.port, m_state.handshaking, m_state.stopBits))
+        return true;
+    m_prompts.showMessage(m_state.text(txt::PortError), MessageSink::Icon::Critical);
+    m_mode = TransferMode::None;
+    return false;
+}
+
+bool Transfer::OpenPortWith(const QString &port, int handshaking, int stopBits)
+{
+    m_awaiting = false;
+    if (m_line.isOpen())
+        m_line.close();
+    LineSettings s;
+    s.port = port;
+    s.handshaking = handshaking;
+    s.stopBits = stopBits;
+    if (!m_line.open(s))
+        return false;
+    m_threshold = 1;
+    m_line.setThreshold(1);
+    return true;
+}
+
+void Transfer::start(bool fillMemory)
+{
+    switch (m_mode) {
+    case TransferMode::Read:
+        m_memory.fill(char(0xFF));
+        break;
+    case TransferMode::Write:
+        m_memory.fill(char(0xFF));
+        WriteConversion(m_state, m_memory);
+        break;
+    case TransferMode::EmbInfo:
+        if (fillMemory)
+            m_memory.fill(char(0xFF));
+        break;
+    default:
+        return;
+    }
+    if (m_mode != TransferMode::EmbInfo)
+        m_prompts.progress(0);
+    StartTransfer(true);
+}
+
+void Transfer::cancel()
+{
+    m_waitTimer.stop();
+    m_awaiting = false;
+    if (m_line.isOpen())
+        m_line.close();
+    m_mode = TransferMode::None;
+    m_readStep = m_writeStep = 0;
+}
+
+bool Transfer::runRead()
+{
+    if (!OpenPort(TransferMode::Read))
+        return false;
+    start();
+    return true;
+}
+
+bool Transfer::runWrite()
+{
+    if (active() || !checkWritable() || !OpenPort(TransferMode::Write))
+        return false;
+    start();
+    return true;
+}
+
+bool Transfer::runEmbInfo(bool fillMemory)
+{
+    if (!OpenPort(TransferMode::EmbInfo))
+        return false;
+    start(fillMemory);
+    return true;
+}
+
+int &Transfer::stepOfMode() { return m_mode == TransferMode::Write ? m_writeStep : m_readStep; }
+
+void Transfer::StartTransfer(bool freshCounter)
+{
+    if (freshCounter)
+        m_retry = 0;
+    switch (m_mode) {
+    case TransferMode::Write:
+        m_writeStep = 1;
+        m_readStep = 0;
+        break;
+    case TransferMode::Read:
+    case TransferMode::EmbInfo:
+    case TransferMode::Search:
+        m_readStep = 1;
+        m_writeStep = 0;
+        break;
+    default:
+        m_mode = TransferMode::None;
+        m_readStep = m_writeStep = 0;
+        return;
+    }
+    m_awaiting = true;
+    send(QByteArray(kHandshake), 1);
+}
+
+void Transfer::send(const QByteArray &bytes, int replyLength)
+{
+    m_threshold = replyLength;
+    m_line.setThreshold(replyLength);
+    m_line.flush();
+    m_waitTimer.start();
+    m_line.write(bytes);
+    emit sent(bytes);
+}
+
+void Transfer::endTransfer(bool success)
+{
+    const TransferMode mode = m_mode;
+    m_retry = 0;
+    m_waitTimer.stop();
+    m_awaiting = false;
+    if (success && mode == TransferMode::Read) {
+        // Converted only now, so that a failed or cancelled read never touches the working image.
+        ReadConversion(m_memory, m_state);
+        m_state.documentPath = QStringLiteral("new.dat");
+        m_state.untitled = true;
+    } else if (success && mode == TransferMode::EmbInfo) {
+        EmbInfoConversion(m_memory, m_state.embInfo);
+    }
+    if (m_line.isOpen())
+        m_line.close();
+    m_mode = TransferMode::None;
+    m_readStep = m_writeStep = 0;
+    m_prompts.finished(mode, success);
+    if (success && mode == TransferMode::Read)
+        m_prompts.showMessage(m_state.text(txt::ReadDone), MessageSink::Icon::None);
+    else if (success && mode == TransferMode::Write)
+        m_prompts.showMessage(m_state.text(txt::WriteDone), MessageSink::Icon::None);
+}
+
+// ---- Receiving ----------------------------------------------------------------------------------
+
+bool Transfer::isAcknowledge(const QByteArray &r) const { return r.size() == 1 && r.at(0) == kAck; }
+
+bool Transfer::isIdentification(const QByteArray &r) const
+{
+    return r.size() == kIdentificationSize && quint8(r.at(0)) == kIdentificationFirst;
+}
+
+bool Transfer::isTestDataReply(const QByteArray &r) const
+{
+    if (r.size() < 20 || r.at(0) != kWriteRequest)
+        return false;
+    const bool expectingData = (m_mode == TransferMode::Read && m_readStep == 4)
+        || (m_mode == TransferMode::Write && m_writeStep == 4);
+    const int address = addressOf(r), length = lengthOf(r);
+    return expectingData && address <= radioaddr::kTestData && address + length >= radioaddr::kTestData + 1
+        && r.size() == length + 4;
+}
+
+bool Transfer::IsPasswordBlock(const QByteArray &r) const
+{
+    if (r.size() < 20 || r.at(0) != kWriteRequest)
+        return false;
+    const bool passwordState = (m_mode == TransferMode::Read && m_readStep == kStepPassword)
+        || (m_mode == TransferMode::Write && m_writeStep == kStepPassword);
+    return passwordState && addressOf(r) == radioaddr::kPasswordBlock && r.size() == lengthOf(r) + 4;
+}
+
+bool Transfer::PasswordMatches(const QByteArray &reply) const
+{
+    const QString radio = passwordOfReply(reply);
+    return radio.isEmpty() || radio == m_state.programPassword;
+}
+
+bool Transfer::isDataBlock(const QByteArray &r) const
+{
+    return r.size() >= 4 && r.at(0) == kWriteRequest && addressOf(r) == m_cursor && lengthOf(r) == m_blockLength
+        && r.size() == lengthOf(r) + 4;
+}
+
+void Transfer::onReceived()
+{
+    const QByteArray bytes = m_line.readAll();
+    if (!m_awaiting || m_mode == TransferMode::None)
+        return;
+    const QByteArray reply = bytes.left(m_threshold);
+
+    if (m_mode == TransferMode::Search) {
+        if (isAcknowledge(reply)) {
+            nextStep();
+        } else if (isIdentification(reply)) {
+            parseIdentification(reply);
+            nextStep();
+        }
+        return;
+    }
+
+    if (isAcknowledge(reply)) {
+        nextStep();
+    } else if (isIdentification(reply)) {
+        if (m_mode == TransferMode::Read || m_mode == TransferMode::Write)
+            parseIdentification(reply);
+        nextStep();
+    } else if (isTestDataReply(reply)) {
+        m_state.testDataWorking = decodeTestDataBlock(reply.mid(4 + radioaddr::kTestData - addressOf(reply)));
+        nextStep();
+    } else if (IsPasswordBlock(reply)) {
+        if (PasswordMatches(reply))
+            nextStep();
+        else
+            passwordRejected(reply);
+    } else if (isDataBlock(reply)) {
+        const int n = qMin(m_blockLength, kRadioMemorySize - m_cursor);
+        if (m_cursor >= 0 && n > 0)
+            m_memory.replace(m_cursor, n, reply.mid(4, n));
+        if (m_mode == TransferMode::Read || m_mode == TransferMode::Write)
+            updateProgress();
+        nextStep();
+    }
+    // Anything else is ignored; the reply timer decides.
+}
+
+void Transfer::parseIdentification(const QByteArray &r)
+{
+    m_radioModel = QString::fromLatin1(r.mid(1, 5));
+    m_radioBand = quint8(r.at(6));
+    m_radioFirmware = QString::fromLatin1(r.mid(8, 4));
+    m_memory.replace(radioaddr::kIdentification, kIdentificationSize, r);
+    m_memory[radioaddr::kEmbInfo] = r.at(13);
+    mergeWrittenFlags(m_state.embInfo, quint8(r.at(13)));
+}
+
+void Transfer::updateProgress()
+{
+    const int percent = roundHalfEvenInt(m_cursor * 100.0 / m_endAddress);
+    if (percent - m_lastProgress >= 1) {
+        m_lastProgress = percent;
+        m_prompts.progress(percent);
+    }
+}
+
+void Transfer::passwordRejected(const QByteArray &reply)
+{
+    m_waitTimer.stop();
+    m_awaiting = false; // nothing from the line counts while the dialog is open
+    m_prompts.askPassword();
+    if (PasswordMatches(reply)) {
+        retryFromStart();
+        return;
+    }
+    m_prompts.showMessage(QString::fromLatin1(txt::PasswordFailure), MessageSink::Icon::None);
+    endTransfer(false);
+}
+
+// ---- Next step ----------------------------------------------------------------------------------
+
+void Transfer::nextStep()
+{
+    m_waitTimer.stop();
+    switch (m_mode) {
+    case TransferMode::Read:
+        nextReadStep();
+        break;
+    case TransferMode::Write:
+        nextWriteStep();
+        break;
+    case TransferMode::EmbInfo:
+        nextEmbStep();
+        break;
+    case TransferMode::Search:
+        nextSearchStep();
+        break;
+    default:
+        break;
+    }
+}
+
+void Transfer::nextReadStep()
+{
+    switch (m_readStep) {
+    case 1:
+        m_readStep = 2;
+        send(QByteArray(1, kIdentify), kIdentificationSize);
+        break;
+    case 2:
+        m_readStep = kStepAfterIdent;
+        send(QByteArray(1, kAck), 1);
+        break;
+    case kStepAfterIdent:
+        m_readStep = kStepPassword;
+        send(blockRequest(kReadRequest, radioaddr::kPasswordBlock, m_blockLength), m_blockLength + 4);
+        break;
+    case kStepPassword:
+        m_readStep = 3;
+        send(QByteArray(1, kAck), 1);
+        break;
+    case 3:
+        if (!identificationCheck(false)) {
+            endTransfer(false);
+            return;
+        }
+        m_readStep = 4;
+        SendNextReadBlock();
+        break;
+    case 4:
+        m_readStep = 5;
+        send(QByteArray(1, kAck), 1);
+        break;
+    case 5:
+        m_readStep = 4;
+        SendNextReadBlock();
+        break;
+    case kStepDone:
+        endTransfer(true);
+        break;
+    default:
+        endTransfer(false);
+        break;
+    }
+}
+
+void Transfer::nextWriteStep()
+{
+    switch (m_writeStep) {
+    case 1:
+        m_writeStep = 2;
+        send(QByteArray(1, kIdentify), kIdentificationSize);
+        break;
+    case 2:
+        m_writeStep = kStepAfterIdent;
+        send(QByteArray(1, kAck), 1);
+        break;
+    case kStepAfterIdent:
+        m_writeStep = kStepPassword;
+        send(blockRequest(kReadRequest, radioaddr::kPasswordBlock, m_blockLength), m_blockLength + 4);
+        break;
+    case kStepPassword:
+        m_writeStep = 3;
+        send(QByteArray(1, kAck), 1);
+        break;
+    case 3:
+        if (!identificationCheck(true)) {
+            endTransfer(false);
+            return;
+        }
+        m_writeStep = 4;
+        if (m_state.testMode)
+            sendTestDataBlock();
+        else
+            sendNextWriteBlock();
+        break;
+    case 4:
+        sendNextWriteBlock();
+        break;
+    case kStepDone:
+        endTransfer(true);
+        break;
+    default:
+        endTransfer(false);
+        break;
+    }
+}
+
+void Transfer::nextEmbStep()
+{
+    switch (m_readStep) {
+    case 1:
+        m_readStep = 2;
+        send(QByteArray(1, kIdentify), kIdentificationSize);
+        break;
+    case 2:
+        m_readStep = 3;
+        send(QByteArray(1, kAck), 1);
+        break;
+    case 3:
+    case 5:
+        m_readStep = 4;
+        SendNextReadBlock();
+        break;
+    case 4:
+        m_readStep = 5;
+        send(QByteArray(1, kAck), 1);
+        break;
+    case kStepDone:
+        endTransfer(true);
+        break;
+    default:
+        endTransfer(false);
+        break;
+    }
+}
+
+void Transfer::SendNextReadBlock()
+{
+    m_cursor += m_blockLength;
+    if (m_cursor < m_endAddress) {
+        send(blockRequest(kReadRequest, m_cursor, m_blockLength), m_blockLength + 4);
+    } else {
+        m_readStep = kStepDone;
+        send(QByteArray(1, kEnd), 1);
+    }
+}
+
+void Transfer::sendNextWriteBlock()
+{
+    m_cursor += m_blockLength;
+    if (m_cursor < m_endAddress) {
+        updateProgress();
+        send(blockRequest(kWriteRequest, m_cursor, m_blockLength) + m_memory.mid(m_cursor, m_blockLength), 1);
+    } else {
+        m_writeStep = kStepDone;
+        send(QByteArray(1, kEnd), 1);
+    }
+}
+
+void Transfer::sendTestDataBlock()
+{
+    send(blockRequest(kWriteRequest, radioaddr::kTestData, radioaddr::kTestDataSize)
+             + encodeTestDataBlock(m_state.testDataWorking),
+         1);
+}
+
+bool Transfer::identificationCheck(bool withBand)
+{
+    m_waitTimer.stop();
+    const QString version = m_state.softwareVersion;
+    QString message;
+    if (modelOfDocument(m_state.modelName) != m_radioModel) {
+        message = m_state.text(txt::ModelWrong);
+    } else if (m_radioFirmware != version) {
+        message = m_state.text(txt::VersionWrong) + QStringLiteral("\r\n") + m_state.text(txt::FirmwareVersion)
+            + QLatin1Char(' ') + versionText(m_radioFirmware) + QStringLiteral("\r\n")
+            + m_state.text(txt::SoftwareVersion) + QLatin1Char(' ') + versionText(version);
+    } else if (withBand && BandCodeOfText(m_state.bandText) != m_radioBand) {
+        message = m_state.text(txt::BandWrong);
+    } else {
+        return true;
+    }
+    m_awaiting = false;
+    m_prompts.showMessage(message, MessageSink::Icon::Warning);
+    return false;
+}
+
+// ---- Silence ------------------------------------------------------------------------------------
+
+void Transfer::askToRetry()
+{
+    m_waitTimer.stop();
+    m_awaiting = false;
+    if (m_prompts.askRetry())
+        retryFromStart();
+    else
+        endTransfer(false);
+}
+
+void Transfer::retryFromStart()
+{
+    // The memory keeps what arrived; blocks overwrite it as they come again.
+    m_cursor = m_initialCursor;
+    m_lastProgress = 0;
+    if (m_mode == TransferMode::Read || m_mode == TransferMode::Write)
+        m_prompts.progress(0);
+    StartTransfer(true);
+}
+
+void Transfer::onTimeout()
+{
+    m_waitTimer.stop();
+    const int step = m_mode == TransferMode::Write ? m_writeStep : m_readStep;
+    const bool search = m_searchEnabled && !m_state.testMode;
+    switch (m_mode) {
+    case TransferMode::Read:
+    case TransferMode::Write:
+        if (step == 1) {
+            if (++m_retry < kHandshakeAttempts)
+                StartTransfer(false);
+            else if (search)
+                startSearch();
+            else
+                askToRetry();
+        } else if (step == 2 || step == kStepAfterIdent) {
+            if (search)
+                startSearch();
+            else
+                askToRetry();
+        } else if (step == 3 || step == 4 || step == kStepPassword || (step == 5 && m_mode == TransferMode::Read)) {
+            askToRetry();
+        } else if (step == kStepDone) {
+            endTransfer(true); // the acknowledgement of "E" is not required
+        }
+        break;
+    case TransferMode::EmbInfo:
+        if (step == 1 && ++m_retry < kHandshakeAttempts) {
+            StartTransfer(false);
+        } else if (step >= 1 && step <= 5) {
+            m_awaiting = false;
+            m_prompts.showMessage(m_state.text(txt::Connection), MessageSink::Icon::Warning);
+            endTransfer(false);
+        } else if (step == kStepDone) {
+            endTransfer(true);
+        }
+        break;
+    case TransferMode::Search:
+        if (step == 1 && ++m_retry < kHandshakeAttempts)
+            StartTransfer(false);
+        else if (step >= 1 && step <= 3)
+            SearchTry(true);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Settings search ----------------------------------------------------------------------------
+
+QStringList Transfer::searchPorts() const
+{
+    if (m_portLister)
+        return m_portLister();
+    QStringList ports = EnumeratePorts();
+    // Pseudo-terminals and links are never listed; the stored one is tried last.
+    if (!ports.contains(m_state.port) && portExists(m_state.port, ports))
+        ports << m_state.port;
+    return ports;
+}
+
+void Transfer::startSearch()
+{
+    m_waitTimer.stop();
+    m_searchSavedMode = m_mode;
+    m_mode = TransferMode::Search;
+    m_candidateFound = false;
+    m_prompts.setCaption(m_state.text(txt::SearchCaption));
+    m_searchPorts = searchPorts();
+    if (m_searchPorts.isEmpty()) {
+        // Nothing to try: the transfer ends as failed through the retry question, on the port as
+        // it was opened, instead of waiting for ever.
+        m_mode = m_searchSavedMode;
+        m_prompts.restoreCaption();
+        askToRetry();
+        return;
+    }
+    if (m_line.isOpen())
+        m_line.close();
+    m_searchIndex = 0;
+    m_searchPort = m_searchPorts.first();
+    m_searchHandshaking = 0;
+    m_searchStopBits = 1;
+    SearchTry(false);
+}
+
+void Transfer::SearchTry(bool advance)
+{
+    const int count = m_searchPorts.size();
+    if (advance) {
+        if (++m_searchHandshaking > 3) {
+            m_searchHandshaking = 0;
+            if (++m_searchStopBits > 2) {
+                m_searchStopBits = 1;
+                ++m_searchIndex;
+                if (m_searchIndex >= count) {
+                    SearchFinish();
+                    return;
+                }
+                m_searchPort = m_searchPorts.at(m_searchIndex);
+            }
+        }
+    }
+    if (m_searchIndex >= count) {
+        SearchFinish();
+        return;
+    }
+    bool ok = OpenPortWith(m_searchPort, m_searchHandshaking, m_searchStopBits);
+    while (!ok && m_searchIndex < count - 1) {
+        m_searchPort = m_searchPorts.at(++m_searchIndex);
+        m_searchHandshaking = 0;
+        m_searchStopBits = 1;
+        ok = OpenPortWith(m_searchPort, m_searchHandshaking, m_searchStopBits);
+    }
+    if (ok)
+        StartTransfer(true);
+    else
+        SearchFinish();
+}
+
+void Transfer::nextSearchStep()
+{
+    switch (m_readStep) {
+    case 1:
+        m_readStep = 2;
+        send(QByteArray(1, kIdentify), kIdentificationSize);
+        break;
+    case 2:
+        m_readStep = 3;
+        send(QByteArray(1, kAck), 1);
+        break;
+    case 3:
+        searchModelCheck();
+        break;
+    default:
+        break;
+    }
+}
+
+void Transfer::searchModelCheck()
+{
+    m_waitTimer.stop();
+    if (m_radioModel.trimmed() == modelOfDocument(m_state.modelName).trimmed()) {
+        m_mode = m_searchSavedMode;
+        stepOfMode() = kStepAfterIdent;
+        m_state.port = m_searchPort;
+        m_state.handshaking = m_searchHandshaking;
+        m_state.stopBits = m_searchStopBits;
+        SavePortSettings(m_state);
+        m_prompts.portSettingsSaved();
+        m_prompts.restoreCaption();
+        nextStep(); // on with the password step
+        return;
+    }
+    if (!m_candidateFound) {
+        m_candidateFound = true;
+        m_candidatePort = m_searchPort;
+        m_candidateHandshaking = m_searchHandshaking;
+        m_candidateStopBits = m_searchStopBits;
+    }
+    SearchTry(true);
+}
+
+void Transfer::SearchFinish()
+{
+    m_mode = m_searchSavedMode;
+    m_prompts.restoreCaption();
+    if (!m_candidateFound) {
+        askToRetry();
+        return;
+    }
+    m_state.port = m_candidatePort;
+    m_state.handshaking = m_candidateHandshaking;
+    m_state.stopBits = m_candidateStopBits;
+    stepOfMode() = 1;
+    SavePortSettings(m_state);
+    m_prompts.portSettingsSaved();
+    if (!OpenPortWith(m_candidatePort, m_candidateHandshaking, m_candidateStopBits)) {
+        askToRetry();
+        return;
+    }
+    StartTransfer(true);
 }
 
 } // namespace veltramo

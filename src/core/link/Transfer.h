@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/MemoryMap.h"
 #include "link/SerialLine.h"
 #include "shell/ProgramState.h"
 
@@ -14,7 +15,6 @@ namespace veltramo {
 
 enum class TransferMode : int { None = 0, Read = 1, Write = 2, EmbInfo = 3, Search = 9 };
 
-inline constexpr int kRadioMemorySize = 4096;
 inline constexpr int kDefaultReplyTimeoutMs = 300;
 
 // Everything of a transfer that needs a person. The desktop answers with dialogs and its progress
@@ -54,6 +54,8 @@ public:
 
     // The ports the settings search walks through (EnumeratePorts() unless replaced).
     void setPortLister(std::function<QStringList()> lister) { m_portLister = std::move(lister); }
+    // Without the search, three unanswered handshakes ask to retry (as in the factory test mode).
+    void setSearchEnabled(bool enabled) { m_searchEnabled = enabled; }
 
     // Write command, step 3: false (message shown) when only the VFO channel is there.
     bool checkWritable();
@@ -83,6 +85,9 @@ public:
     int cursor() const { return m_cursor; }
     const QByteArray &memory() const { return m_memory; }
     QByteArray &memory() { return m_memory; }
+    // The password check of a password block reply.
+    bool PasswordMatches(const QByteArray &reply) const;
+    bool IsPasswordBlock(const QByteArray &reply) const;
     // Radio identification as last parsed.
     QString radioModel() const { return m_radioModel; }
     int radioBand() const { return m_radioBand; }
@@ -115,6 +120,11 @@ private:
     void updateProgress();
     void endTransfer(bool success);
     void passwordRejected(const QByteArray &reply);
+    bool isAcknowledge(const QByteArray &reply) const;
+    bool isIdentification(const QByteArray &reply) const;
+    bool isTestDataReply(const QByteArray &reply) const;
+    bool isDataBlock(const QByteArray &reply) const;
+    QStringList searchPorts() const;
 
     // Settings search.
     void startSearch();
@@ -129,6 +139,7 @@ private:
     TransferPrompts &m_prompts;
     QTimer m_waitTimer;
     std::function<QStringList()> m_portLister;
+    bool m_searchEnabled = true;
 
     TransferMode m_mode = TransferMode::None;
     int m_readStep = 0;

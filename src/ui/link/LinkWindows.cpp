@@ -1,7 +1,15 @@
+#include "ui/link/FrmEMG.h"
+#include "ui/link/FrmPassWord.h"
 #include "ui/shell/WindowRegistry.h"
+#include "ui/testdata/FrmTestData.h"
 
 namespace veltramo::ui {
 
-void registerLinkWindows(WindowRegistry &) {}
+void registerLinkWindows(WindowRegistry &registry)
+{
+    registry.add(QStringLiteral("FrmPassWord"), [](Shell &s, QWidget *p) { return new FrmPassWord(s, p); });
+    registry.add(QStringLiteral("FrmEMG"), [](Shell &s, QWidget *p) { return new FrmEMG(s, p); });
+    registry.add(QStringLiteral("FrmTestData"), [](Shell &s, QWidget *p) { return new FrmTestData(s, p); });
+}
 
 } // namespace veltramo::ui

@@ -1,0 +1,289 @@
+#include "channels/ChannelTexts.h"
+#include "data/StateFixture.h"
+#include "shell/Texts.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace veltramo;
+using namespace veltramo::test;
+
+class TestCodecs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void checkedFrequency_data()
+    {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<int>("bandExt");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("446.00625 kept") << 3 << 0 << 1 << "446.00625" << "446.006250" << false;
+        QTest::newRow("446.00630 snapped") << 3 << 0 << 1 << "446.00630" << "446.006250" << false;
+        QTest::newRow("just under a raster point") << 2 << 0 << 1 << "440.000124" << "440.000000" << false;
+        QTest::newRow("sub-Hz rounds to the Hz first") << 2 << 0 << 1 << "440.0001249" << "440.000125" << false;
+        QTest::newRow("lower edge") << 0 << 0 << 1 << "136" << "136.000000" << false;
+        QTest::newRow("below: lower edge") << 0 << 0 << 1 << "135.5" << "136.000000" << true;
+        QTest::newRow("480 as RX") << 2 << 0 << 1 << "480" << "480.000000" << false;
+        QTest::newRow("480 as TX") << 2 << 0 << 2 << "480" << "480.000000" << false;
+        QTest::newRow("500 as RX: extended edge") << 2 << 0 << 1 << "500" << "500.000000" << false;
+        QTest::newRow("500 as TX without extension") << 2 << 0 << 2 << "500" << "480.000000" << true;
+        QTest::newRow("500 as TX with extension") << 2 << 1 << 2 << "500" << "500.000000" << false;
+        QTest::newRow("530 as RX: 520") << 2 << 0 << 1 << "530" << "520.000000" << true;
+        QTest::newRow("520.0001 as RX") << 2 << 0 << 1 << "520.0001" << "520.000000" << true;
+        QTest::newRow("extension only on 400 - 480") << 0 << 1 << 1 << "175" << "174.000000" << true;
+        QTest::newRow("not numeric") << 1 << 0 << 1 << "12a" << "200.000000" << true;
+        QTest::newRow("empty") << 1 << 0 << 2 << "" << "200.000000" << true;
+    }
+    void checkedFrequency()
+    {
+        QFETCH(int, band);
+        QFETCH(int, bandExt);
+        QFETCH(int, field);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QFETCH(bool, message);
+        ProgramState s;
+        setBand(s, band);
+        s.working.option.BandExt = qint16(bandExt);
+        RecordingSink sink;
+        s.messages = &sink;
+        QCOMPARE(CheckedFrequencyText(s, input, field, true), expected);
+        QCOMPARE(sink.texts, message ? QStringList{"Frequency is out of range."} : QStringList{});
+        sink.texts.clear();
+        QCOMPARE(CheckedFrequencyText(s, input, field, false), expected);
+        QVERIFY(sink.texts.isEmpty());
+    }
+
+    void frequencyDigits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("6 decimals") << "446.006250" << "446006250" << QByteArray("446006250") << "446.006250";
+        QTest::newRow("5 decimals") << "446.00625" << "44600625" << QByteArray("44600625 ") << "446.006250";
+        QTest::newRow("no dot") << "446" << "446" << QByteArray("446      ") << "446.000000";
+        QTest::newRow("empty") << "" << "" << QByteArray("         ") << "";
+    }
+    void frequencyDigits()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, digits);
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, shown);
+        ProgramState s;
+        setBand(s, 3);
+        QCOMPARE(FrequencyDigitsFromText(s, text), digits);
+        FixedText<9> field;
+        storeFrequencyDigits(field, digits);
+        QCOMPARE(field.raw(), stored);
+        QCOMPARE(FrequencyTextFromDigits(s, field.text()), shown);
+    }
+
+    void storedFrequencyForms()
+    {
+        ProgramState s;
+        setBand(s, 0);
+        RecordingSink sink;
+        s.messages = &sink;
+        QCOMPARE(FrequencyTextFromDigits(s, QStringLiteral("FFFFFFFFF")), QString());
+        QVERIFY(sink.texts.isEmpty());
+        QCOMPARE(FrequencyTextFromDigits(s, QStringLiteral("1x5000000")), QStringLiteral("136.000000"));
+        QCOMPARE(sink.texts, QStringList{"Not IsNumeric"});
+        QCOMPARE(FrequencyDigitsFromText(s, QStringLiteral("abc")), QStringLiteral("136000000"));
+        QCOMPARE(FrequencyText5(s, 155.0000625, kFieldTx), QStringLiteral("155.00000"));
+        FixedText<9> f;
+        storeFrequencyDigits(f, QStringLiteral("FFFFFFFFF"));
+        QVERIFY(!hasFrequency(f));
+        f.write(QByteArray());
+        QVERIFY(!hasFrequency(f));
+        storeFrequencyDigits(f, QStringLiteral("136000000"));
+        QVERIFY(hasFrequency(f));
+    }
+
+    void tones_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("first CTCSS") << "67.0" << "0100";
+        QTest::newRow("100.0") << "100.0" << "010C";
+        QTest::newRow("last CTCSS") << "254.1" << "0131";
+        QTest::newRow("first DCS N") << "D017N" << "0200";
+        QTest::newRow("D023N") << "D023N" << "0201";
+        QTest::newRow("last DCS N") << "D765N" << "0273";
+        QTest::newRow("D023I") << "D023I" << "0301";
+        QTest::newRow("D765I") << "D765I" << "0373";
+        QTest::newRow("None") << "None" << "FFFF";
+    }
+    void tones()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, code);
+        ProgramState s;
+        QCOMPARE(ToneCodeFromText(s, text), code);
+        QCOMPARE(ToneTextFromCode(s, code), text);
+    }
+
+    void toneEdges()
+    {
+        ProgramState s;
+        const QStringList list = toneList(kEnglish);
+        QCOMPARE(list.size(), 283);
+        QCOMPARE(list[0], QStringLiteral("None"));
+        QCOMPARE(list[50], QStringLiteral("254.1"));
+        QCOMPARE(list[51], QStringLiteral("D017N"));
+        QCOMPARE(list[167], QStringLiteral("D017I"));
+        QCOMPARE(list[282], QStringLiteral("D765I"));
+        QCOMPARE(toneList(kChinese)[0], QStringLiteral("无"));
+        QCOMPARE(ToneCodeFromText(s, QString()), QString());
+        // Texts outside the list give no code: the field keeps what it held.
+        for (const char *t : {"67.1", "D018N", "D999I", "none", "D017"})
+            QVERIFY2(ToneCodeFromText(s, QLatin1String(t)).isEmpty(), t);
+        s.languageIndex = kChinese;
+        QCOMPARE(ToneCodeFromText(s, QStringLiteral("无")), QStringLiteral("FFFF"));
+        QCOMPARE(ToneTextFromCode(s, QStringLiteral("FFFF")), QStringLiteral("无"));
+        QVERIFY(ToneCodeFromText(s, QStringLiteral("None")).isEmpty());
+    }
+
+    void channelText()
+    {
+        QCOMPARE(ChannelText(0), QStringLiteral("VFO"));
+        QCOMPARE(ChannelText(100), QStringLiteral("100"));
+        QCOMPARE(ChannelNumber(QStringLiteral("VFO")), 0);
+        QCOMPARE(ChannelNumber(QStringLiteral("17")), 17);
+        ProgramState s;
+        QCOMPARE(FindChannel(s, 0), -1); // empty table
+        resetForBand(s, 2);
+        QCOMPARE(FindChannel(s, 1), 1);
+        QCOMPARE(FindChannel(s, 0), 0);
+        QCOMPARE(FindChannel(s, 2), -1);
+    }
+
+    // Field conversions with their side effects, on channel 1 of a new 400 - 480 MHz document.
+    void fieldSideEffects()
+    {
+        ProgramState s;
+        resetForBand(s, 2);
+        ChannelRecord &r = *channel(s, 1);
+
+        r.encodeTone.write(QByteArray("0100"));
+        r.reverse = 1;
+        SetFieldFromText(s, r, 2, QString());
+        QCOMPARE(r.txFreq.raw(), QByteArray("FFFFFFFFF"));
+        QCOMPARE(r.txUnset, qint16(1));
+        QCOMPARE(r.encodeTone.text(), QStringLiteral("FFFF"));
+        QCOMPARE(r.reverse, qint16(0));
+        QCOMPARE(FieldText(s, r, 2), QString());
+        SetFieldFromText(s, r, 2, QStringLiteral("445.000000"));
+        QCOMPARE(r.txUnset, qint16(0));
+        QCOMPARE(FieldText(s, r, 2), QStringLiteral("445.000000"));
+
+        r.decodeTone.write(QByteArray("0201"));
+        r.busyLock = 2;
+        SetFieldFromText(s, r, 3, QStringLiteral("None"));
+        QCOMPARE(r.decodeTone.text(), QStringLiteral("FFFF"));
+        QCOMPARE(r.busyLock, qint16(1));
+
+        r.optSignal = 1;
+        r.busyLock = 3;
+        r.sqlUnmute = 2;
+        SetFieldFromText(s, r, 7, QStringLiteral("None"));
+        QCOMPARE(r.optSignal, qint16(0));
+        QCOMPARE(r.busyLock, qint16(0));
+        QCOMPARE(r.sqlUnmute, qint16(0));
+        SetFieldFromText(s, r, 7, QStringLiteral("FleetSync"));
+        QCOMPARE(r.optSignal, qint16(2));
+
+        // Squelch unmute texts follow the decode tone.
+        QCOMPARE(FieldText(s, r, 10), QStringLiteral("Carrier"));
+        SetFieldFromText(s, r, 10, QStringLiteral("QT/DQT or Opt.Sig"));
+        QCOMPARE(r.sqlUnmute, qint16(0));
+        SetFieldFromText(s, r, 10, QStringLiteral("Carrier or Opt.Sig"));
+        QCOMPARE(r.sqlUnmute, qint16(2));
+        r.decodeTone.write(QByteArray("0100"));
+        QCOMPARE(FieldText(s, r, 10), QStringLiteral("QT/DQT or Opt.Sig"));
+
+        SetFieldFromText(s, r, 8, QStringLiteral("EOT"));
+        QCOMPARE(r.pttId, qint16(2));
+        SetFieldFromText(s, r, 8, QStringLiteral("sometimes"));
+        QCOMPARE(r.pttId, qint16(0));
+        SetFieldFromText(s, r, 12, QStringLiteral("4"));
+        QCOMPARE(r.autodial, qint16(3));
+        QCOMPARE(FieldText(s, r, 12), QStringLiteral("4"));
+        SetFieldFromText(s, r, 9, QStringLiteral("12.5K(Narrow)"));
+        QCOMPARE(r.spacing, qint16(0));
+        SetFieldFromText(s, r, 9, QStringLiteral("anything"));
+        QCOMPARE(r.spacing, qint16(1));
+        SetFieldFromText(s, r, 6, QStringLiteral("Del"));
+        QCOMPARE(r.scanAdd, qint16(0));
+        QCOMPARE(FieldText(s, r, 6), QStringLiteral("Del"));
+        SetFieldFromText(s, r, 11, QStringLiteral("Repeater"));
+        QCOMPARE(r.busyLock, qint16(2));
+    }
+
+    void txPower_data()
+    {
+        QTest::addColumn<int>("band");
+        QTest::addColumn<int>("powerSelect");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("Low") << 2 << 0 << "Low" << 0;
+        QTest::newRow("High") << 2 << 0 << "High" << 1;
+        QTest::newRow("other text is High") << 2 << 0 << "Medium" << 1;
+        QTest::newRow("446 without power select") << 3 << 0 << "High" << 0;
+        QTest::newRow("446 with power select") << 3 << 1 << "High" << 1;
+    }
+    void txPower()
+    {
+        QFETCH(int, band);
+        QFETCH(int, powerSelect);
+        QFETCH(QString, text);
+        QFETCH(int, stored);
+        ProgramState s;
+        resetForBand(s, band);
+        s.working.powerSelect = qint16(powerSelect);
+        ChannelRecord &r = *channel(s, 1);
+        SetFieldFromText(s, r, 5, text);
+        QCOMPARE(r.txPower, qint16(stored));
+        r.txPower = 2;
+        QCOMPARE(FieldText(s, r, 5), QStringLiteral("High"));
+    }
+
+    void dcsTable()
+    {
+        QTemporaryDir dir;
+        ProgramState s;
+        RecordingSink sink;
+        s.messages = &sink;
+        s.appDir = dir.path();
+        QVERIFY(!LoadDcsTable(s));
+        QCOMPARE(sink.texts, QStringList{"Read dec.TBL File Error!"});
+        QVERIFY(s.dcsTable.isEmpty());
+
+        QByteArray bytes(107, '\0');
+        bytes[0] = char(0x0F);
+        bytes[49] = char(0xAD);
+        bytes[50] = char(0x09);
+        bytes[82] = char(0xC3);
+        QVERIFY(writeBytes(dir.filePath(QStringLiteral("dec.tbl")), bytes));
+        sink.texts.clear();
+        QVERIFY(LoadDcsTable(s));
+        QVERIFY(sink.texts.isEmpty());
+        QCOMPARE(s.dcsTable.size(), 83);
+        QCOMPARE(s.dcsTable[0], 0x0F);
+        QCOMPARE(s.dcsTable[49], 0xAD);
+        QCOMPARE(s.dcsTable[50], 0x109);
+        QCOMPARE(s.dcsTable[82], 0x1C3);
+
+        // The installed table loads.
+        s.appDir = QStringLiteral(VELTRAMO_TEST_DATA_DIR);
+        QVERIFY(LoadDcsTable(s));
+        QCOMPARE(s.dcsTable.size(), 83);
+    }
+};
+
+QTEST_MAIN(TestCodecs)
+#include "tst_codecs.moc"

@@ -25,6 +25,11 @@ public:
     virtual QWidget *findChildWindow(const QString &formName) const = 0;
     // Unloads the open window of that form name, if any.
     virtual void closeChildWindow(const QString &formName) = 0;
+    // CloseCurAllWindows: unloads every open editing window.
+    virtual void closeAllChildWindows() {}
+    // The document, model, band or port changed outside the main window (a read from the radio, a
+    // port search): refresh its caption and status bar.
+    virtual void refreshMainCaption() {}
 };
 
 // An editing window that holds typed input not yet stored: the write command asks it to store

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "ui/shell/ProgramCommands.h"
 #include "ui/shell/Shell.h"
 
 #include <QHash>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -23,8 +25,18 @@ public:
         return it == m_factories.end() ? nullptr : (*it)(shell, parent);
     }
 
+    // The radio commands of the main window (read, write, radio information); `mainWindow` owns the
+    // serial line and timers the commands need. Null when no area has provided them.
+    using CommandsFactory = std::function<std::unique_ptr<ProgramCommands>(Shell &, QWidget *mainWindow)>;
+    void setProgramCommands(CommandsFactory factory) { m_commands = std::move(factory); }
+    std::unique_ptr<ProgramCommands> createProgramCommands(Shell &shell, QWidget *mainWindow) const
+    {
+        return m_commands ? m_commands(shell, mainWindow) : nullptr;
+    }
+
 private:
     QHash<QString, Factory> m_factories;
+    CommandsFactory m_commands;
 };
 
 // Each area of the program registers its windows here.

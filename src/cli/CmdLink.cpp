@@ -1,8 +1,326 @@
+// Commands that talk to a radio: read, write, info, ports.
 #include "cli/Cli.h"
+
+#include "data/Document.h"
+#include "link/EmbInfoFields.h"
+#include "link/Ports.h"
+#include "link/QtSerialLine.h"
+#include "link/TraceLine.h"
+#include "link/Transfer.h"
+#include "shell/Texts.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace veltramo::cli {
 
-// Commands that talk to a radio.
-QList<Command> linkCommands() { return {}; }
+namespace {
+
+bool stderrIsTerminal()
+{
+#ifdef Q_OS_UNIX
+    return ::isatty(STDERR_FILENO);
+#else
+    return false;
+#endif
+}
+
+// The command line's answers to the transfer's questions: retry a fixed number of times, never
+// a password dialog (the password comes with the command), a progress bar on a terminal.
+class CliPrompts : public TransferPrompts {
+public:
+    CliPrompts(Context &ctx, int retries) : m_ctx(ctx), m_retries(retries), m_bar(stderrIsTerminal()) {}
+
+    bool askRetry() override
+    {
+        clearBar();
+        if (m_retries > 0) {
+            --m_retries;
+            m_ctx.err << m_ctx.state.text(txt::Connection) << " Retry" << Qt::endl;
+            return true;
+        }
+        m_ctx.err << m_ctx.state.text(txt::Connection) << " Cancel" << Qt::endl;
+        return false;
+    }
+    bool askPassword() override { return false; }
+    void showMessage(const QString &text, MessageSink::Icon icon) override
+    {
+        clearBar();
+        QString shown = text;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (icon == MessageSink::Icon::None || icon == MessageSink::Icon::Information)
+            m_ctx.out << shown << Qt::endl;
+        else
+            m_ctx.err << shown << Qt::endl;
+    }
+    void progress(int percent) override
+    {
+        if (!m_bar)
+            return;
+        const int filled = percent * 40 / 100;
+        m_ctx.err << "\r[" << QString(filled, QLatin1Char('#')) << QString(40 - filled, QLatin1Char(' ')) << "] "
+                  << percent << '%';
+        m_ctx.err.flush();
+        m_barShown = true;
+    }
+    void setCaption(const QString &caption) override
+    {
+        clearBar();
+        m_ctx.err << caption << Qt::endl;
+    }
+    void restoreCaption() override {}
+    void portSettingsSaved() override
+    {
+        clearBar();
+        m_ctx.err << "port settings: " << m_ctx.state.port << " handshaking " << m_ctx.state.handshaking << " stop bits "
+                  << m_ctx.state.stopBits << Qt::endl;
+    }
+    void finished(TransferMode, bool success) override
+    {
+        clearBar();
+        m_success = success;
+        m_done = true;
+        m_loop.quit();
+    }
+
+    // Runs the event loop until the transfer has ended.
+    bool wait()
+    {
+        if (!m_done)
+            m_loop.exec();
+        return m_success;
+    }
+
+private:
+    void clearBar()
+    {
+        if (m_barShown) {
+            m_ctx.err << '\n';
+            m_ctx.err.flush();
+            m_barShown = false;
+        }
+    }
+
+    Context &m_ctx;
+    int m_retries;
+    bool m_bar;
+    bool m_barShown = false;
+    bool m_done = false;
+    bool m_success = false;
+    QEventLoop m_loop;
+};
+
+struct LinkOptions {
+    QString port;
+    QString password;
+    QString trace;
+    int retries = 2;
+    bool search = false;
+    bool json = false;
+    QString file;
+};
+
+// Parses the options shared by read, write and info; false on a usage error.
+bool parseLinkOptions(Context &ctx, QStringList args, LinkOptions &o, bool transferOptions, bool jsonOption,
+                      bool fileArgument)
+{
+    bool missing = false;
+    QString retries;
+    takeOption(args, QStringLiteral("--port"), &o.port, &missing);
+    takeOption(args, QStringLiteral("--trace"), &o.trace, &missing);
+    if (transferOptions) {
+        if (!takeOption(args, QStringLiteral("--password"), &o.password, &missing))
+            o.password = qEnvironmentVariable("VELTRAMO_PASSWORD");
+        if (takeOption(args, QStringLiteral("--retries"), &retries, &missing)) {
+            bool ok = false;
+            o.retries = retries.toInt(&ok);
+            if (!ok || o.retries < 0)
+                return false;
+        }
+        o.search = takeFlag(args, QStringLiteral("--search"));
+    }
+    if (jsonOption)
+        o.json = takeFlag(args, QStringLiteral("--json"));
+    if (missing)
+        return false;
+    if (fileArgument) {
+        if (args.size() != 1 || args.first().startsWith(QLatin1String("--")))
+            return false;
+        o.file = args.first();
+    } else if (!args.isEmpty()) {
+        return false;
+    }
+    if (o.port.isEmpty())
+        o.port = ctx.state.port; // the port of the settings
+    return !o.port.isEmpty();
+}
+
+// Why a port would not open, in words a technician can act on.
+void explainPortFailure(Context &ctx, const SerialLine &line, const QString &port)
+{
+    if (!line.errorText().isEmpty())
+        ctx.err << line.errorText() << Qt::endl;
+    switch (line.failure()) {
+    case SerialLine::Failure::Locked:
+        ctx.err << "The port " << port << " is in use by another program, which holds its lock; close that program first."
+                << Qt::endl;
+        break;
+    case SerialLine::Failure::Permission: {
+        const QString group = deviceGroup(port);
+        if (!group.isEmpty())
+            ctx.err << "The device belongs to the group \"" << group << "\"; join it with: sudo usermod -aG " << group
+                    << " $USER (then log in again)." << Qt::endl;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// A transfer set up for one command: the port's line, an optional trace around it, the prompts.
+struct Session {
+    Session(Context &ctx, const LinkOptions &o) : prompts(ctx, o.retries)
+    {
+        SerialLine *l = &port;
+        if (!o.trace.isEmpty()) {
+            traceFile = std::make_unique<QFile>(o.trace);
+            if (traceFile->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+                trace = std::make_unique<TraceLine>(port, *traceFile);
+                l = trace.get();
+            } else {
+                traceError = traceFile->errorString();
+            }
+        }
+        line = l;
+        ctx.state.port = o.port;
+        if (!o.password.isEmpty())
+            ctx.state.programPassword = o.password;
+        transfer = std::make_unique<Transfer>(ctx.state, *line, prompts);
+        transfer->setSearchEnabled(o.search);
+    }
+
+    QtSerialLine port;
+    std::unique_ptr<QFile> traceFile;
+    std::unique_ptr<TraceLine> trace;
+    QString traceError;
+    SerialLine *line = nullptr;
+    CliPrompts prompts;
+    std::unique_ptr<Transfer> transfer;
+};
+
+// Opens the port for `mode` and runs the transfer to its end. Exit status.
+int runTransfer(Context &ctx, Session &s, const LinkOptions &o, TransferMode mode)
+{
+    if (!s.traceError.isEmpty())
+        return fail(ctx, QStringLiteral("cannot write the trace %1").arg(o.trace), s.traceError);
+    if (!s.transfer->OpenPort(mode)) {
+        explainPortFailure(ctx, *s.line, o.port);
+        return Failed;
+    }
+    s.transfer->start();
+    return s.prompts.wait() ? Ok : Failed;
+}
+
+int cmdRead(Context &ctx, const QStringList &args)
+{
+    LinkOptions o;
+    if (!parseLinkOptions(ctx, args, o, true, false, true))
+        return usageError(ctx, QStringLiteral("read"));
+    Session s(ctx, o);
+    const int rc = runTransfer(ctx, s, o, TransferMode::Read);
+    if (rc != Ok)
+        return rc;
+    QString error;
+    if (!WriteDataFile(ctx.state, o.file, &error))
+        return fail(ctx, ctx.state.text(txt::FileError), error);
+    return Ok;
+}
+
+int cmdWrite(Context &ctx, const QStringList &args)
+{
+    LinkOptions o;
+    if (!parseLinkOptions(ctx, args, o, true, false, true))
+        return usageError(ctx, QStringLiteral("write"));
+    QString error;
+    if (!ReadDataFile(ctx.state, o.file, &error))
+        return fail(ctx, ctx.state.text(txt::FileError), error);
+    Session s(ctx, o);
+    if (!s.transfer->checkWritable())
+        return Failed;
+    return runTransfer(ctx, s, o, TransferMode::Write);
+}
+
+int cmdInfo(Context &ctx, const QStringList &args)
+{
+    LinkOptions o;
+    if (!parseLinkOptions(ctx, args, o, false, true, false))
+        return usageError(ctx, QStringLiteral("info"));
+    Session s(ctx, o);
+    const int rc = runTransfer(ctx, s, o, TransferMode::EmbInfo);
+    if (rc != Ok)
+        return rc;
+    const QList<EmbInfoField> fields = embInfoFields(ctx.state.embInfo);
+    if (o.json) {
+        QJsonObject obj;
+        for (const EmbInfoField &f : fields)
+            obj.insert(QLatin1String(f.key), f.value);
+        ctx.out << QJsonDocument(obj).toJson(QJsonDocument::Indented);
+    } else {
+        int width = 0;
+        for (const EmbInfoField &f : fields)
+            width = qMax(width, int(ctx.state.text(f.caption).size()));
+        for (const EmbInfoField &f : fields)
+            ctx.out << ctx.state.text(f.caption).leftJustified(width + 2) << f.value << '\n';
+    }
+    ctx.out.flush();
+    return Ok;
+}
+
+int cmdPorts(Context &ctx, const QStringList &args)
+{
+    if (!args.isEmpty())
+        return usageError(ctx, QStringLiteral("ports"));
+    const QList<PortDescription> ports = describePorts();
+    if (ports.isEmpty())
+        ctx.err << "no serial ports found" << Qt::endl;
+    for (const PortDescription &p : ports) {
+        ctx.out << p.name;
+        if (!p.description.isEmpty())
+            ctx.out << "  " << p.description;
+        if (!p.manufacturer.isEmpty())
+            ctx.out << "  (" << p.manufacturer << ')';
+        if (p.vendorId && p.productId)
+            ctx.out << QStringLiteral("  %1:%2").arg(*p.vendorId, 4, 16, QLatin1Char('0')).arg(*p.productId, 4, 16, QLatin1Char('0'));
+        ctx.out << '\n';
+    }
+    ctx.out.flush();
+    return Ok;
+}
+
+} // namespace
+
+QList<Command> linkCommands()
+{
+    return {
+        {QStringLiteral("read"), QStringLiteral("[--port PORT] [--password PW] [--retries N] [--search] [--trace FILE] OUT.dat"),
+         QStringLiteral("read the radio and save it as a data file (OUT.ted too in test mode); the password may "
+                        "also come from VELTRAMO_PASSWORD"),
+         &cmdRead},
+        {QStringLiteral("write"), QStringLiteral("[--port PORT] [--password PW] [--retries N] [--search] [--trace FILE] FILE.dat"),
+         QStringLiteral("write a data file (and FILE.ted in test mode) to the radio"), &cmdWrite},
+        {QStringLiteral("info"), QStringLiteral("[--port PORT] [--json] [--trace FILE]"),
+         QStringLiteral("read the radio's embedded production and service information"), &cmdInfo},
+        {QStringLiteral("ports"), QString(), QStringLiteral("list the serial ports with description and USB ids"), &cmdPorts},
+    };
+}
 
 } // namespace veltramo::cli

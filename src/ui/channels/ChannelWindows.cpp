@@ -1,7 +1,15 @@
+#include "ui/channels/FrmCHInfoEdit.h"
+#include "ui/channels/FrmCommChInfo.h"
+#include "ui/channels/FrmScanInfo.h"
 #include "ui/shell/WindowRegistry.h"
 
 namespace veltramo::ui {
 
-void registerChannelWindows(WindowRegistry &) {}
+void registerChannelWindows(WindowRegistry &registry)
+{
+    registry.add(QStringLiteral("frmCommChInfo"), [](Shell &s, QWidget *p) { return new frmCommChInfo(s, p); });
+    registry.add(QStringLiteral("FrmCHInfoEdit"), [](Shell &s, QWidget *p) { return new FrmCHInfoEdit(s, p); });
+    registry.add(QStringLiteral("FrmScanInfo"), [](Shell &s, QWidget *p) { return new FrmScanInfo(s, p); });
+}
 
 } // namespace veltramo::ui

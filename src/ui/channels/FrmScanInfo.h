@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/shell/Shell.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace veltramo::ui {
+
+// The scan settings: one drop-down per field of the scan record, each stored as it is chosen.
+class FrmScanInfo : public QWidget {
+    Q_OBJECT
+public:
+    enum Field { Priority, PriorityChannel, LookBackA, LookBackB, Revert, DropoutDelay, TxDwell, kFields };
+
+    FrmScanInfo(Shell &shell, QWidget *parent = nullptr);
+
+    // After a channel change: rebuilds the priority-channel list from the channel table and
+    // reselects the stored channel (cleared to none when it no longer exists).
+    void ReshowByCh();
+    void ReShowByLanguage();
+
+private:
+    void rebuildPriorityChannels();
+    void showRecord();
+    void rebuildRevert();
+    void applyEnabledStates();
+    void onActivated(int field);
+
+    Shell &m_shell;
+    std::array<QComboBox *, kFields> m_combo{};
+    std::array<QLabel *, kFields> m_label{};
+    QPushButton *m_closeButton = nullptr;
+};
+
+} // namespace veltramo::ui

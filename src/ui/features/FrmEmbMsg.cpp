@@ -1,0 +1,48 @@
+#include "ui/features/FrmEmbMsg.h"
+
+#include "features/Message.h"
+#include "ui/features/EmbMsgTexts.h"
+#include "ui/shell/TextGuard.h"
+
+#include <QLineEdit>
+
+namespace veltramo::ui {
+
+FrmEmbMsg::FrmEmbMsg(Shell &shell, QWidget *parent) : FeatureWindow(shell, parent, QStringLiteral("FrmEmbMsg"), 3700)
+{
+    MessageBlock &m = state().working.message;
+    const std::array<FixedText<kMessageLength> *, 2> fields{&m.line1, &m.line2};
+    for (int i = 0; i < 2; ++i) {
+        m_boxes[i] = addTextBox(this, QStringLiteral("Text1_%1").arg(i), 240, 240 + i * 480, 4800);
+        m_boxes[i]->setMaxLength(kMessageLength);
+        // Every character below 128 passes; the guard drops the rest and the clipboard keys.
+        installKeyFilter(m_boxes[i], {[](QChar c) { return c; }, {}, false});
+        m_boxes[i]->setText(MessageText(*fields[i]));
+        connect(m_boxes[i], &QLineEdit::editingFinished, this, [this, i] { store(i); });
+    }
+    addCloseHelp(1200, 1320);
+    setFixedSize(twips(5300), twips(2000));
+    setCaptions();
+}
+
+void FrmEmbMsg::setCaptions()
+{
+    setWindowTitle(text(msgtxt::Title));
+    setCloseHelpCaptions();
+}
+
+void FrmEmbMsg::store(int line)
+{
+    MessageBlock &m = state().working.message;
+    StoreMessage(line == 0 ? m.line1 : m.line2, m_boxes[line]->text());
+    m_boxes[line]->setModified(false);
+}
+
+void FrmEmbMsg::storePendingInput()
+{
+    for (int i = 0; i < 2; ++i)
+        if (m_boxes[i]->isModified())
+            store(i);
+}
+
+} // namespace veltramo::ui

@@ -1,0 +1,285 @@
+#include "ui/features/FrmOptFeatures.h"
+
+#include "data/Bands.h"
+#include "data/Numeric.h"
+#include "features/Message.h"
+#include "features/OptionRules.h"
+#include "ui/features/OptFeaturesTexts.h"
+#include "ui/shell/TextGuard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <tuple>
+
+namespace veltramo::ui {
+
+namespace {
+
+constexpr int kLabelGap = 100;
+constexpr int kRow = 420;
+constexpr int kTop = 240;
+constexpr int kLeftList = 3500, kLeftWidth = 1500;
+constexpr int kRightList = 8000, kRightWidth = 2200;
+constexpr int kRightCheck = 6000, kCheckWidth = 3600;
+
+QStringList numbers(int from, int to, int step = 1)
+{
+    QStringList l;
+    for (int n = from; n <= to; n += step)
+        l << QString::number(n);
+    return l;
+}
+
+} // namespace
+
+FrmOptFeatures::FrmOptFeatures(Shell &shell, QWidget *parent)
+    : FeatureWindow(shell, parent, QStringLiteral("FrmOptFeatures"), 3200)
+{
+    buildControls();
+    // Open: call-check flag, band switches, lists and captions, the block, then the hidden parts.
+    ProgramState &s = state();
+    m_controls[opt::CallOn].widget->setVisible(s.capabilityFlags[1] >= 1);
+    m_controls[opt::BandExt].widget->setVisible(s.isBand(kBand400));
+    m_controls[opt::PowerSelect].widget->setVisible(s.isBand(kBand446));
+    setCaptions();
+    showBlock();
+    m_controls[opt::ScramblerAct].widget->hide();
+    m_controls[opt::ScramblerBackup].widget->hide();
+    m_pttGroup->hide();
+    m_controls[opt::MicSens].widget->hide();
+    m_controls[opt::MicSens].label->hide();
+}
+
+void FrmOptFeatures::buildControls()
+{
+    auto list = [this](QWidget *parent, const char *name, int id, const LangText &caption, int left, int top, int width) {
+        QComboBox *c = addCombo(parent, QString::fromLatin1(name), left, top, width);
+        QLabel *l = addLabel(parent, QStringLiteral("Label_") + c->objectName());
+        m_controls.insert(id, {c, l, &caption});
+        connect(c, &QComboBox::currentIndexChanged, this, [this, id] { SaveOptFeat(id); });
+        return c;
+    };
+    auto check = [this](QWidget *parent, const char *name, int id, const LangText &caption, int left, int top) {
+        QCheckBox *c = addCheck(parent, QString::fromLatin1(name), left, top, kCheckWidth);
+        m_controls.insert(id, {c, nullptr, &caption});
+        connect(c, &QCheckBox::clicked, this, [this, id] { SaveOptFeat(id); });
+        return c;
+    };
+    auto row = [](int r) { return kTop + r * kRow; };
+
+    // Shown, left column.
+    list(this, "Combo1_0", opt::TotTime, optxt::TotTime, kLeftList, row(0), kLeftWidth);
+    list(this, "Combo1_1", opt::TotWarnTime, optxt::TotWarnTime, kLeftList, row(1), kLeftWidth);
+    list(this, "Combo1_11", opt::TotReKeyTime, optxt::TotReKey, kLeftList, row(2), kLeftWidth);
+    list(this, "Combo1_12", opt::TotResetTime, optxt::TotReset, kLeftList, row(3), kLeftWidth);
+    list(this, "Combo1_2", opt::SqlLevel, optxt::SqlLevel, kLeftList, row(4), kLeftWidth);
+    m_callShown = addCombo(this, QStringLiteral("Combo7"), kLeftList, row(5), kLeftWidth + 500);
+    m_callShownLabel = addLabel(this, QStringLiteral("Label_Combo7"));
+    connect(m_callShown, &QComboBox::currentIndexChanged, this, &FrmOptFeatures::callResponseChosen);
+    list(this, "Combo4", opt::VoxLevel, optxt::VoxLevel, kLeftList, row(6), kLeftWidth);
+    list(this, "Combo1_13", opt::TailSelect, optxt::TailSelect, kLeftList, row(7), kLeftWidth);
+
+    // Shown, right column.
+    list(this, "Combo1_5", opt::WorkMode, optxt::WorkMode, kRightList, row(0), kRightWidth);
+    list(this, "Combo1_7", opt::SimKey, optxt::SimKey, kRightList, row(1), kRightWidth);
+    list(this, "Combo1_14", opt::TbstFreq, optxt::Tbst, kRightList, row(2), kRightWidth);
+    check(this, "Check1_0", opt::BatterySave, optxt::BatterySave, kRightCheck, row(3) + 30);
+    check(this, "Check1_1", opt::Beep, optxt::Beep, kRightCheck, row(4) + 30);
+    // Only one band switch is ever visible, so both take the same place.
+    check(this, "Check5", opt::BandExt, optxt::BandExt, kRightCheck, row(5) + 30);
+    check(this, "Check6", opt::PowerSelect, optxt::PowerSelect, kRightCheck, row(5) + 30);
+
+    // Hidden one by one: they still load and store their fields.
+    const int hiddenTop = row(9);
+    list(this, "Combo1_3", opt::MicSens, optxt::MicSens, kLeftList, hiddenTop, kLeftWidth);
+    for (auto [name, id, caption] : {std::tuple{"Combo1_4", opt::VoicePrompt, &optxt::VoicePrompt},
+                                     std::tuple{"Combo1_6", opt::StepIndex, &optxt::Step},
+                                     std::tuple{"Combo1_8", opt::Sq0, &optxt::Sq0},
+                                     std::tuple{"Combo1_9", opt::Sq1, &optxt::Sq1},
+                                     std::tuple{"Combo1_10", opt::CrystalIndex, &optxt::Crystal},
+                                     std::tuple{"Combo6", opt::CallResponse, &optxt::CallResponse}}) {
+        QComboBox *c = list(this, name, id, *caption, kLeftList, hiddenTop, kLeftWidth);
+        c->hide();
+        m_controls[id].label->hide();
+    }
+    for (auto [name, id, caption] : {std::tuple{"Check1_2", opt::ScramblerAct, &optxt::ScramblerAct},
+                                     std::tuple{"Check1_3", opt::ScramblerBackup, &optxt::ScramblerBackup},
+                                     std::tuple{"Check3", opt::SqlTailElim, &optxt::SqlTailElim}})
+        check(this, name, id, *caption, kRightCheck, hiddenTop)->hide();
+
+    // Hidden groups.
+    m_voxGroup = new QGroupBox(this);
+    m_voxGroup->setObjectName(QStringLiteral("FrameVox"));
+    check(m_voxGroup, "Check7_0", opt::VoxOn, optxt::VoxFunction, 120, 240);
+    list(m_voxGroup, "Combo5", opt::VoxDelay, optxt::VoxDelay, 2600, 600, 900);
+    check(m_voxGroup, "Check7_1", opt::CancelOp, optxt::CancelOp, 120, 1000);
+    check(m_voxGroup, "Check7_2", opt::VoxProceedTone, optxt::VoxProceedTone, 120, 1320);
+    check(m_voxGroup, "Check7_3", opt::VoxInhibitRx, optxt::VoxInhibitRx, 120, 1640);
+    m_voxGroup->hide();
+
+    m_modeGroup = new QGroupBox(this);
+    m_modeGroup->setObjectName(QStringLiteral("FrameMode"));
+    check(m_modeGroup, "Check4", opt::CallOn, optxt::CallOn, 120, 240);
+    check(m_modeGroup, "Check2", opt::CloneMode, optxt::CloneMode, 120, 560);
+    m_modeGroup->hide();
+
+    m_pttGroup = new QGroupBox(this);
+    m_pttGroup->setObjectName(QStringLiteral("FramePttId"));
+    list(m_pttGroup, "Combo2", opt::PttIdType, optxt::PttIdType, 1800, 240, 1400);
+    list(m_pttGroup, "Combo3", opt::PttIdMode, optxt::PttId, 1800, 640, 1400);
+    for (auto [name, id, caption, top] : {std::tuple{"Text1_0", opt::BotCode, &optxt::BeginOfTx, 1040},
+                                          std::tuple{"Text1_1", opt::EotCode, &optxt::EndOfTx, 1440}}) {
+        QLineEdit *e = addTextBox(m_pttGroup, QString::fromLatin1(name), 1800, top, 2000);
+        e->setMaxLength(16);
+        installKeyFilter(e, {DtmfKeyChar, {}, false});
+        connect(e, &QLineEdit::editingFinished, this, [this, id = id] { SaveOptFeat(id); });
+        m_controls.insert(id, {e, addLabel(m_pttGroup, QStringLiteral("Label_") + e->objectName()), caption});
+    }
+
+    addCloseHelp(kRightList - 1200, row(7), 1100, 375);
+    setFixedSize(twips(kRightList + kRightWidth + 300), twips(row(8) + 300));
+}
+
+QComboBox *FrmOptFeatures::combo(int identifier) const
+{
+    return qobject_cast<QComboBox *>(m_controls.value(identifier).widget);
+}
+
+void FrmOptFeatures::fillNumericLists()
+{
+    const QString off = text(optxt::Off);
+    setComboItems(combo(opt::TotTime), QStringList{off} + numbers(30, 300, 30));
+    setComboItems(combo(opt::TotWarnTime), QStringList{off} + numbers(1, 10));
+    setComboItems(combo(opt::SqlLevel), numbers(0, 9));
+    setComboItems(combo(opt::VoxLevel), QStringList{off} + numbers(1, 9));
+    QStringList delays;
+    for (int k = 0; k < 28; ++k)
+        delays << formatFixed((3 + k) / 10.0, 1, 1);
+    setComboItems(combo(opt::VoxDelay), delays);
+    setComboItems(combo(opt::Sq0), numbers(0, 255));
+    setComboItems(combo(opt::Sq1), numbers(0, 255));
+    setComboItems(combo(opt::TotReKeyTime), QStringList{off} + numbers(1, 60));
+    setComboItems(combo(opt::TotResetTime), QStringList{off} + numbers(1, 15));
+    setComboItems(combo(opt::TailSelect), {text(optxt::None), QStringLiteral("55.2Hz"), QStringLiteral("259.2Hz")});
+    setComboItems(combo(opt::TbstFreq),
+                  {QStringLiteral("1750Hz"), QStringLiteral("2100Hz"), QStringLiteral("1000Hz"), QStringLiteral("1450Hz")});
+    setComboItems(combo(opt::StepIndex),
+                  {QStringLiteral("5KHz"), QStringLiteral("6.25KHz"), QStringLiteral("12.5KHz"), QStringLiteral("25KHz")});
+    setComboItems(combo(opt::CrystalIndex), {QStringLiteral("13M"), QStringLiteral("26M")});
+}
+
+void FrmOptFeatures::setCaptions()
+{
+    const int lang = state().languageIndex;
+    setWindowTitle(text(optxt::Title));
+    fillNumericLists();
+    setComboItems(combo(opt::MicSens), optxt::MicSensList(lang));
+    setComboItems(combo(opt::VoicePrompt), optxt::VoicePromptList(lang));
+    setComboItems(combo(opt::WorkMode), optxt::WorkModeList(lang));
+    setComboItems(combo(opt::SimKey), optxt::SimKeyList(lang));
+    setComboItems(combo(opt::PttIdType), optxt::PttIdTypeList(lang));
+    setComboItems(combo(opt::PttIdMode), optxt::PttIdList(lang));
+    setComboItems(combo(opt::CallResponse), optxt::CallResponseList(lang));
+    m_offered = CallResponseOffered(state().capabilityFlags[3]);
+    QStringList shown;
+    for (int position : m_offered)
+        shown << optxt::CallResponseList.items[position](lang);
+    setComboItems(m_callShown, shown);
+
+    for (const Control &c : std::as_const(m_controls)) {
+        if (auto *box = qobject_cast<QCheckBox *>(c.widget))
+            box->setText(text(*c.caption));
+        if (c.label) {
+            c.label->setText(text(*c.caption));
+            placeLabel(c.label, c.widget, kLabelGap);
+        }
+    }
+    m_callShownLabel->setText(text(optxt::CallResponse));
+    placeLabel(m_callShownLabel, m_callShown, kLabelGap);
+    m_voxGroup->setTitle(text(optxt::VoxGroup));
+    m_modeGroup->setTitle(text(optxt::ModeGroup));
+    m_pttGroup->setTitle(text(optxt::PttIdGroup));
+    setCloseHelpCaptions();
+}
+
+void FrmOptFeatures::showBlock()
+{
+    const ProgramState &s = state();
+    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it) {
+        const int id = it.key();
+        if (auto *c = qobject_cast<QComboBox *>(it->widget)) {
+            const QSignalBlocker block(c);
+            c->setCurrentIndex(OptionShowPosition(s, id, c->count()));
+        } else if (auto *box = qobject_cast<QCheckBox *>(it->widget)) {
+            box->setChecked(OptionValue(s, id) != 0);
+        }
+    }
+    showCallResponse();
+    qobject_cast<QLineEdit *>(m_controls[opt::BotCode].widget)->setText(TextBeforeNul(s.working.option.BotCode));
+    qobject_cast<QLineEdit *>(m_controls[opt::EotCode].widget)->setText(TextBeforeNul(s.working.option.EotCode));
+    EnableVOX(s.working.option.VoxOn);
+    enablePttIdBoxes(s.working.option.PttIdMode);
+}
+
+void FrmOptFeatures::showCallResponse()
+{
+    const QSignalBlocker block(m_callShown);
+    m_callShown->setCurrentIndex(CallResponseShownPosition(state().working.option.CallResponse, state().capabilityFlags[3]));
+}
+
+void FrmOptFeatures::callResponseChosen(int shownPosition)
+{
+    if (shownPosition < 0 || shownPosition >= m_offered.size())
+        return;
+    combo(opt::CallResponse)->setCurrentIndex(m_offered[shownPosition]);
+    SaveOptFeat(opt::CallResponse);
+}
+
+void FrmOptFeatures::SaveOptFeat(int identifier)
+{
+    const Control c = m_controls.value(identifier);
+    if (auto *edit = qobject_cast<QLineEdit *>(c.widget)) {
+        SaveOptFeatText(state(), identifier, edit->text());
+        edit->setModified(false);
+        return;
+    }
+    if (auto *box = qobject_cast<QCheckBox *>(c.widget))
+        veltramo::SaveOptFeat(state(), identifier, box->isChecked() ? 1 : 0);
+    else if (auto *list = qobject_cast<QComboBox *>(c.widget); list && list->currentIndex() >= 0)
+        veltramo::SaveOptFeat(state(), identifier, list->currentIndex());
+    else
+        return;
+    if (identifier == opt::PttIdMode)
+        enablePttIdBoxes(state().working.option.PttIdMode);
+    else if (identifier == opt::VoxOn)
+        EnableVOX(state().working.option.VoxOn);
+}
+
+void FrmOptFeatures::EnableVOX(int rShow)
+{
+    const bool on = rShow == 1;
+    for (int id : {opt::VoxLevel, opt::VoxDelay, opt::CancelOp, opt::VoxProceedTone, opt::VoxInhibitRx})
+        m_controls[id].widget->setEnabled(on);
+}
+
+void FrmOptFeatures::enablePttIdBoxes(int mode)
+{
+    bool begin = false, end = false;
+    if (!PttIdBoxesEnabled(mode, &begin, &end))
+        return;
+    m_controls[opt::BotCode].widget->setEnabled(begin);
+    m_controls[opt::EotCode].widget->setEnabled(end);
+}
+
+void FrmOptFeatures::storePendingInput()
+{
+    for (int id : {opt::BotCode, opt::EotCode})
+        if (auto *edit = qobject_cast<QLineEdit *>(m_controls[id].widget); edit->isModified())
+            SaveOptFeat(id);
+}
+
+} // namespace veltramo::ui

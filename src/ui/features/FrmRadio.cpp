@@ -1,0 +1,104 @@
+#include "ui/features/FrmRadio.h"
+
+#include "features/Broadcast.h"
+#include "shell/Settings.h"
+#include "ui/shell/TextGuard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace veltramo::ui {
+
+namespace {
+constexpr int kPerColumn = 10;
+constexpr int kColumnLeft[2] = {900, 3900};
+constexpr int kTop = 600, kRow = 380, kBoxWidth = 1300;
+} // namespace
+
+FrmRadio::FrmRadio(Shell &shell, QWidget *parent) : FeatureWindow(shell, parent, QStringLiteral("FrmRadio"), 3900)
+{
+    m_channelLabel = addLabel(this, QStringLiteral("Label3"));
+    m_presetLabel = addLabel(this, QStringLiteral("Label1"));
+    for (int i = 0; i < kBroadcastPresets; ++i) {
+        const int left = kColumnLeft[i / kPerColumn], top = kTop + (i % kPerColumn) * kRow;
+        m_boxes[i] = addTextBox(this, QStringLiteral("Text1_%1").arg(i), left, top, kBoxWidth);
+        installKeyFilter(m_boxes[i], {digitsAndDot, {}, false});
+        m_boxes[i]->installEventFilter(this);
+        connect(m_boxes[i], &QLineEdit::editingFinished, this, [this, i] { SaveRadio(i); });
+        m_numbers[i] = addLabel(this, QStringLiteral("Label4_%1").arg(i));
+        m_numbers[i]->setText(QString::number(i + 1));
+        placeLabel(m_numbers[i], m_boxes[i], 100);
+    }
+    const int bottom = kTop + kPerColumn * kRow + 200;
+    m_mode = addCombo(this, QStringLiteral("Combo1"), kColumnLeft[0], bottom, kBoxWidth);
+    m_modeLabel = addLabel(this, QStringLiteral("Label2"));
+    connect(m_mode, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0)
+            state().working.broadcastMode = qint16(i);
+    });
+    m_enable = addCheck(this, QStringLiteral("Check1"), kColumnLeft[1] - 600, bottom + 15, 3000);
+    connect(m_enable, &QCheckBox::clicked, this, [this](bool on) { state().working.broadcastEnable = on ? 1 : 0; });
+    addCloseHelp(1500, bottom + 520);
+    setFixedSize(twips(kColumnLeft[1] + kBoxWidth + 400), twips(bottom + 1150));
+    setCaptions();
+}
+
+QString FrmRadio::radioText(int key) const
+{
+    return languageFileText(const_cast<FrmRadio *>(this)->state(), QStringLiteral("Radio"), QString::number(key));
+}
+
+void FrmRadio::setCaptions()
+{
+    setWindowTitle(radioText(26000));
+    m_presetLabel->setText(radioText(26002));
+    m_presetLabel->adjustSize();
+    m_presetLabel->move(m_boxes[0]->x(), m_boxes[0]->y() - m_presetLabel->height() - twips(60));
+    m_channelLabel->setText(radioText(26004));
+    m_channelLabel->adjustSize();
+    m_channelLabel->move(qMax(0, m_numbers[0]->geometry().right() - m_channelLabel->width()), m_presetLabel->y());
+    m_modeLabel->setText(radioText(26003));
+    placeLabel(m_modeLabel, m_mode, 100);
+    {
+        const QSignalBlocker block(m_mode);
+        m_mode->clear();
+        m_mode->addItems({radioText(26005), radioText(26006)});
+    }
+    m_enable->setText(radioText(26007));
+    setCloseHelpCaptions();
+    ShowRadio();
+}
+
+void FrmRadio::ShowRadio()
+{
+    const RadioImage &img = state().working;
+    {
+        const QSignalBlocker block(m_mode);
+        m_mode->setCurrentIndex(img.broadcastMode >= 0 && img.broadcastMode < m_mode->count() ? img.broadcastMode : -1);
+    }
+    m_enable->setChecked(img.broadcastEnable != 0);
+    for (int i = 0; i < kBroadcastPresets; ++i)
+        m_boxes[i]->setText(BroadcastPresetText(img.broadcastPresets[i]));
+}
+
+void FrmRadio::SaveRadio(int index)
+{
+    if (index < 0 || index >= kBroadcastPresets)
+        return;
+    double &preset = state().working.broadcastPresets[index];
+    preset = BroadcastPresetFromText(m_boxes[index]->text());
+    m_boxes[index]->setText(BroadcastPresetText(preset));
+}
+
+bool FrmRadio::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn)
+        if (auto *box = qobject_cast<QLineEdit *>(watched))
+            QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+    return FeatureWindow::eventFilter(watched, event);
+}
+
+} // namespace veltramo::ui

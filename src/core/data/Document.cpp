@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace veltramo {
 
 namespace {
@@ -198,9 +200,13 @@ bool IsUnchanged(const ProgramState &state)
         || !(w.scan == s.scan) || !(w.fleetSync == s.fleetSync) || w.powerSelect != s.powerSelect)
         return false;
 
-    for (int i = 0; i < kBroadcastPresets; ++i)
-        if (roundHalfEven(w.broadcastPresets[i] * 100) != roundHalfEven(s.broadcastPresets[i] * 100))
+    for (int i = 0; i < kBroadcastPresets; ++i) {
+        const double a = roundHalfEven(w.broadcastPresets[i] * 100);
+        const double b = roundHalfEven(s.broadcastPresets[i] * 100);
+        // A damaged preset (not a number) equals itself, so an untouched file never counts as modified.
+        if (a != b && !(std::isnan(a) && std::isnan(b)))
             return false;
+    }
     if (w.broadcastMode != s.broadcastMode || w.broadcastEnable != s.broadcastEnable)
         return false;
 

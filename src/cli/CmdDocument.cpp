@@ -88,14 +88,28 @@ void printSettings(Context &ctx)
     kv("StepIndex", n(o.StepIndex));
     kv("SimKey", n(o.SimKey));
     kv("VoicePrompt", n(o.VoicePrompt));
+    kv("Sq0", n(o.Sq0));
+    kv("Sq1", n(o.Sq1));
+    kv("CrystalIndex", n(o.CrystalIndex));
     kv("TailSelect", n(o.TailSelect));
     kv("TotReKeyTime", n(o.TotReKeyTime));
     kv("TotResetTime", n(o.TotResetTime));
     kv("TbstFreq", n(o.TbstFreq));
+    kv("SqlTailElim", n(o.SqlTailElim));
+    kv("MicSens", n(o.MicSens));
+    kv("ScramblerAct", n(o.ScramblerAct));
+    kv("ScramblerBackup", n(o.ScramblerBackup));
+    kv("PttIdType", n(o.PttIdType));
+    kv("PttIdMode", n(o.PttIdMode));
     kv("BotCode", o.BotCode.text());
     kv("EotCode", o.EotCode.text());
     kv("VoxOn", n(o.VoxOn));
     kv("VoxDelay", n(o.VoxDelay));
+    kv("CancelOp", n(o.CancelOp));
+    kv("VoxProceedTone", n(o.VoxProceedTone));
+    kv("VoxInhibitRx", n(o.VoxInhibitRx));
+    kv("CloneMode", n(o.CloneMode));
+    kv("CallOn", n(o.CallOn));
     kv("BandExt", n(o.BandExt));
     kv("PowerSelect", n(img.powerSelect));
 
@@ -146,6 +160,18 @@ void printSettings(Context &ctx)
     kv("DataTxDelay", n(f.DataTxDelay));
     kv("MsgModeTimer", n(f.MsgModeTimer));
     kv("PttIdSideTone", n(f.PttIdSideTone));
+
+    ctx.out << "\nFleetTable\n";
+    for (int i = 0; i < img.usedFleet(); ++i)
+        kv(qPrintable(QStringLiteral("Row %1").arg(img.fleet[i].row)),
+           QStringLiteral("fleet %1 id %2").arg(img.fleet[i].fleet).arg(img.fleet[i].id));
+
+    ctx.out << "\nTestFreqTable\n";
+    for (int i = 0; i < img.usedTestFreq(); ++i) {
+        const TestFreqEntry &t = img.testFreq[i];
+        kv(qPrintable(QStringLiteral("Channel %1").arg(t.channelNo)),
+           QStringLiteral("%1 %2 %3 %4").arg(t.text1.text(), t.text2.text()).arg(t.value1).arg(t.value2));
+    }
 
     ctx.out << "\nMessageBlock\n";
     kv("Line1", img.message.line1.text());

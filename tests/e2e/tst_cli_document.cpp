@@ -70,7 +70,11 @@ private slots:
         const QStringList vfo = lines.filter(QRegularExpression(QStringLiteral("^VFO "))).value(0).simplified().split(' ');
         QCOMPARE(vfo.mid(0, 7), (QStringList{"VFO", "155.000000", "155.000000", "None", "None", "High", "Add"}));
         QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^1 +155\\.000000"))).size(), 1);
-        QVERIFY(shown.out.contains(QStringLiteral("\nOptionBlock\n")));
+        for (const char *region : {"OptionBlock", "KeyBlock", "ScanBlock", "DtmfBlock", "FleetSyncBlock", "FleetTable",
+                                   "TestFreqTable", "MessageBlock", "Broadcast"})
+            QVERIFY2(shown.out.contains(QStringLiteral("\n%1\n").arg(QLatin1String(region))), region);
+        QVERIFY(shown.out.contains(QStringLiteral("\n  CallOn ")));
+        QVERIFY(shown.out.contains(QStringLiteral("\n  SqlTailElim ")));
 
         const Run json = cli({QStringLiteral("show"), QStringLiteral("--json"), path(QStringLiteral("n.dat"))});
         QCOMPARE(json.exitCode, 0);

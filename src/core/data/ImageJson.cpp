@@ -14,6 +14,8 @@ QJsonValue textValue(const FixedText<N> &t)
     for (char c : t.bytes) {
         if (c == '\0')
             s += QStringLiteral("\\0");
+        else if (c == '\\')
+            s += QStringLiteral("\\\\"); // so a stored backslash-zero stays apart from a NUL
         else
             s += QChar::fromLatin1(c);
     }

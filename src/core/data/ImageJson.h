@@ -6,8 +6,9 @@
 
 namespace veltramo {
 
-// Every field of the image by name, in file order, texts as their raw bytes read back and as
-// stored (escaped); used by "veltramo-cli show --json" to diff two documents.
+// Every field of the image by name (the used slots of each list, in slot order), texts as their
+// stored bytes with a NUL written \0 and a backslash \\; used by "veltramo-cli show --json" to diff
+// two documents.
 QJsonObject imageToJson(const RadioImage &image);
 
 } // namespace veltramo

@@ -1,6 +1,8 @@
+#include "data/ImageJson.h"
 #include "data/RadioImage.h"
 #include "data/StateFixture.h"
 
+#include <QJsonArray>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -213,6 +215,23 @@ private slots:
         QVERIFY(openDocument(t, b));
         QVERIFY(saveDocumentAs(t, a));
         QCOMPARE(fileBytes(a), original);
+    }
+
+    void jsonShowsStoredBytes()
+    {
+        RadioImage img;
+        img.message.line1.setRaw(QByteArray("A\\0B\0C", 6));
+        img.channelCount = 1;
+        img.channels[0].channelNo = 42;
+        img.channels[1].channelNo = 43; // behind the count
+        const QJsonObject json = imageToJson(img);
+        QCOMPARE(json[QStringLiteral("message")][QStringLiteral("line1")].toString(),
+                 QString::fromLatin1("A\\\\0B\\0C") + QString::fromLatin1("\\0").repeated(26));
+        const QJsonArray channels = json[QStringLiteral("channels")].toArray();
+        QCOMPARE(channels.size(), 1);
+        QCOMPARE(channels[0][QStringLiteral("channelNo")].toInt(), 42);
+        QCOMPARE(json[QStringLiteral("option")].toObject().size(), 34);
+        QCOMPARE(json[QStringLiteral("dtmf")].toObject().size(), 17);
     }
 
     void slotFinders()

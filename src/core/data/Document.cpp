@@ -52,6 +52,17 @@ void writeModelRecord(const ProgramState &state, RadioImage &img)
     img.model.bandCode = qint16(BandCodeOfText(state.bandText));
 }
 
+// Only blanks go: tabs and other control bytes are part of the stored name.
+QString trimBlanks(const QString &text)
+{
+    qsizetype from = 0, to = text.size();
+    while (from < to && text[from] == QLatin1Char(' '))
+        ++from;
+    while (to > from && text[to - 1] == QLatin1Char(' '))
+        --to;
+    return text.mid(from, to - from);
+}
+
 template <typename Slots, typename Key>
 bool slotsUnchanged(const Slots &saved, const Slots &working, int used, Key key)
 {
@@ -168,7 +179,7 @@ void CopySavedToWorking(ProgramState &state)
     if (state.testMode)
         state.testDataWorking = state.testDataSaved;
     state.working = state.saved;
-    state.modelName = QString::fromLatin1(state.saved.model.name.raw()).trimmed();
+    state.modelName = trimBlanks(QString::fromLatin1(state.saved.model.name.raw()));
     state.bandText = BandTextOfCode(state.saved.model.bandCode);
     state.UpdateBandLimits();
 }

@@ -373,13 +373,13 @@ private slots:
         QTemporaryDir dir;
         QByteArray bytes = fileBytes(templateFile(1));
         qToLittleEndian<qint16>(qint16(code), bytes.data() + 7489);
-        bytes.replace(7484, 5, QByteArray(" AB\0 ", 5));
+        bytes.replace(7484, 5, QByteArray(" \tB\0 ", 5));
         const QString path = dir.filePath(QStringLiteral("in.dat"));
         QVERIFY(writeBytes(path, bytes));
         ProgramState s;
         QVERIFY(openDocument(s, path));
         QCOMPARE(s.bandText, band);
-        QCOMPARE(s.modelName, QString::fromLatin1("AB\0", 3)); // blanks trimmed, a NUL stays part of the name
+        QCOMPARE(s.modelName, QString::fromLatin1("\tB\0", 3)); // blanks trimmed, a tab or NUL stays
         QCOMPARE(mainCaption(s), QStringLiteral("VELTRAMO[KORVIN:%1][File Name:in.dat]").arg(band));
         const BandLimits limits = bandLimitsOf(band);
         QCOMPARE(s.lowLimit, limits.low);

@@ -1,10 +1,73 @@
+#include "data/Document.h"
+#include "shell/Settings.h"
+#include "testdata/TestData.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/PortWindows.h"
+#include "ui/shell/StartUp.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QSettings>
 #include <QTextStream>
 
-// The desktop program's start-up arrives with the main window.
+#include <memory>
+
+using namespace veltramo;
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QTextStream(stderr) << "veltramo: the desktop program is not built yet; use veltramo-cli\n";
-    return 1;
+    QApplication::setApplicationName(QString::fromLatin1(kProductName));
+    QApplication::setOrganizationName(QString::fromLatin1(kProductName));
+    // Every number the program shows or reads uses "." whatever the user's locale says.
+    QLocale::setDefault(QLocale::c());
+
+    const ui::StartOptions options = ui::parseStartOptions(app.arguments().mid(1));
+    if (!options.error.isEmpty()) {
+        QTextStream(stderr) << options.error << '\n' << ui::startUsage() << '\n';
+        return 2;
+    }
+
+    ProgramState state;
+    ui::StandardDialogs dialogs;
+    ui::DialogMessages startMessages(dialogs);
+    state.messages = &startMessages;
+
+    const bool go = ui::prepareStart(state, options, [&] {
+        ui::LoadFrmLink check(state, dialogs);
+        check.exec();
+    });
+    if (!go)
+        return 0;
+
+    std::unique_ptr<ui::frmMain> mainWindow;
+    ui::frmSplash splash(state, [&] {
+        if (mainWindow)
+            mainWindow->show();
+    });
+    splash.show();
+    app.processEvents();
+
+    loadTestMode(state);
+    ResetToDefaults(state);
+
+    // The window placement lives in the user's settings store; a settings folder given on the
+    // command line or in the environment keeps it there instead, so a trial run touches nothing else.
+    const bool ownConfig = !options.configDir.isEmpty() || !qEnvironmentVariableIsEmpty("VELTRAMO_CONFIG_DIR");
+    std::unique_ptr<QSettings> placement =
+        ownConfig ? std::make_unique<QSettings>(QDir(state.configDir).filePath(QStringLiteral("VELTRAMO.ini")),
+                                                QSettings::IniFormat)
+                  : std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                QStringLiteral("VELTRAMO"), QStringLiteral("VELTRAMO"));
+    mainWindow = std::make_unique<ui::frmMain>(state, dialogs, placement.get());
+    loadBatchFlags(state);
+    loadCapabilityFlags(state);
+    if (!splash.isVisible())
+        mainWindow->show(); // the splash ended while the document was being built
+
+    const int rc = app.exec();
+    mainWindow.reset();
+    state.messages = nullptr;
+    return rc;
 }

@@ -1,0 +1,142 @@
+// The file commands and the modal windows of the main window.
+#include "data/Document.h"
+#include "shell/Texts.h"
+#include "ui/shell/MainWindow.h"
+#include "ui/shell/PortWindows.h"
+#include "ui/shell/ShellWindows.h"
+
+#include <QMdiArea>
+
+namespace veltramo::ui {
+
+namespace {
+const QString kChannelList = QStringLiteral("frmCommChInfo");
+}
+
+void frmMain::LoadNewDoc()
+{
+    CloseCurAllWindows();
+    Change_Language();
+    ResetToDefaults(m_state);
+    showChildWindow(kChannelList);
+    setCaption();
+    m_mdi->cascadeSubWindows();
+}
+
+void frmMain::runNewDocument() { LoadNewDoc(); }
+
+void frmMain::fileNew()
+{
+    if (m_dialogs.message(this, m_state.text(txt::ClearAll), QMessageBox::Warning,
+                          QMessageBox::Ok | QMessageBox::Cancel)
+        == QMessageBox::Ok)
+        runNewDocument();
+}
+
+void frmMain::toolbarNew() { runNewDocument(); }
+
+bool frmMain::saveTo(const QString &path)
+{
+    // A failed write leaves the old file whole, the document name as it was and the document
+    // still modified, so nothing suggests the data were kept.
+    if (!saveDocumentAs(m_state, path)) {
+        m_dialogs.message(this, m_state.text(txt::FileError), QMessageBox::NoIcon, QMessageBox::Ok);
+        return false;
+    }
+    setCaption();
+    return true;
+}
+
+bool frmMain::saveAsWithDialog()
+{
+    const QString path = m_dialogs.saveFileName(this, fileFilter(), m_state.documentPath);
+    return !path.isEmpty() && saveTo(path);
+}
+
+void frmMain::fileOpen()
+{
+    if (!IsUnchanged(m_state)) {
+        switch (m_dialogs.message(this, m_state.text(txt::SaveNow), QMessageBox::Warning,
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+        case QMessageBox::Yes:
+            // An untitled document has no file yet: ask for one rather than writing "new.dat"
+            // wherever the current folder happens to be. Without a saved copy there is no Open.
+            if (!(m_state.untitled ? saveAsWithDialog() : saveTo(m_state.documentPath)))
+                return;
+            break;
+        case QMessageBox::No:
+            break;
+        default:
+            return;
+        }
+    }
+    const QString path = m_dialogs.openFileName(this, fileFilter());
+    if (path.isEmpty())
+        return;
+    CloseCurAllWindows();
+    // On a failed read the document keeps its own path, so a later Save cannot overwrite the
+    // file that failed to open with the old document's data.
+    if (!openDocument(m_state, path)) {
+        m_dialogs.message(this, m_state.text(txt::FileError), QMessageBox::NoIcon, QMessageBox::Ok);
+        return;
+    }
+    showChildWindow(kChannelList);
+    setCaption();
+    Change_Language();
+    m_mdi->cascadeSubWindows();
+}
+
+void frmMain::fileSave()
+{
+    if (m_state.untitled) {
+        fileSaveAs();
+        return;
+    }
+    const QString question =
+        QLatin1Char('"') + documentFileName(m_state.documentPath) + QLatin1Char('"') + m_state.text(txt::Overwrite);
+    if (m_dialogs.message(this, question, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel)
+        == QMessageBox::Ok)
+        saveTo(m_state.documentPath);
+}
+
+void frmMain::fileSaveAs() { saveAsWithDialog(); }
+
+// --- modal windows --------------------------------------------------------------------------
+
+namespace {
+template <typename W>
+W *openModal(W *w)
+{
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    return w;
+}
+} // namespace
+
+QWidget *frmMain::showModelWindow()
+{
+    return openModal(new FrmModel(*this, [this] { LoadNewDoc(); }, this));
+}
+
+QWidget *frmMain::showLanguageWindow()
+{
+    auto *w = openModal(new FrmLanguage(m_state, this));
+    // The change arrives through the activation check; run it at once as well, since the main
+    // window is not activated again where no window manager is involved.
+    connect(w, &QObject::destroyed, this, [this] { checkLanguage(); });
+    return w;
+}
+
+QWidget *frmMain::showAboutWindow() { return openModal(new frmAbout(*this, this)); }
+
+QWidget *frmMain::showPrintWindow() { return openModal(new frmPrintSel(m_state, this)); }
+
+QWidget *frmMain::showPortWindow()
+{
+    auto *w = openModal(new FrmComSet(m_state, this));
+    connect(w, &QObject::destroyed, this, [this] { setCaption(); });
+    return w;
+}
+
+} // namespace veltramo::ui

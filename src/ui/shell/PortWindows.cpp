@@ -1,0 +1,231 @@
+#include "ui/shell/PortWindows.h"
+
+#include "data/Numeric.h"
+#include "link/Ports.h"
+#include "link/QtSerialLine.h"
+#include "shell/Settings.h"
+#include "shell/Texts.h"
+#include "ui/shell/ShellTexts.h"
+#include "ui/shell/TextGuard.h"
+#include "ui/shell/Twips.h"
+#include "ui/shell/WindowCaptions.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace veltramo::ui {
+
+namespace {
+
+QPushButton *button(const char *name, const QString &text)
+{
+    auto *b = new QPushButton(text);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// Fills a port list and keeps the current port selected (nothing selected when it is absent).
+// A port given by path that the system does not list (a pseudo-terminal) stays offered.
+void fillPorts(QComboBox *combo, const QStringList &found, const QString &current)
+{
+    QStringList ports = found;
+    if (!current.isEmpty() && !ports.contains(current) && portExists(current, ports))
+        ports.prepend(current);
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i)
+        shown << combo->itemText(i);
+    if (shown != ports) {
+        combo->clear();
+        combo->addItems(ports);
+    }
+    combo->setCurrentIndex(combo->findText(current));
+}
+
+} // namespace
+
+QString portOfEntry(const QString &entry)
+{
+    const QString e = entry.trimmed();
+    if (e.startsWith(QLatin1Char('/')))
+        return e;
+    if (e.size() > 3 && e.left(3).compare(QLatin1String("COM"), Qt::CaseInsensitive) == 0 && isNumeric(e.mid(3))) {
+        const double n = numericValue(e.mid(3));
+        if (n >= 1 && n <= 255 && n == double(int(n)))
+            return QStringLiteral("COM%1").arg(int(n));
+    }
+    return QString();
+}
+
+// --- FrmComSet -------------------------------------------------------------------------------
+
+FrmComSet::FrmComSet(ProgramState &state, QWidget *parent, PortLister lister)
+    : QDialog(parent), m_state(state), m_lister(lister ? std::move(lister) : PortLister(EnumeratePorts))
+{
+    setObjectName(QStringLiteral("FrmComSet"));
+    setWindowTitle(state.text(shelltxt::SetComTitle));
+    auto *label = new QLabel(state.text(shelltxt::CommPortLabel));
+    label->setObjectName(QStringLiteral("Label1"));
+    m_list = new QComboBox;
+    m_list->setObjectName(QStringLiteral("Combo1"));
+    m_list->setMinimumWidth(twips(2400));
+    installKeyFilter(m_list, KeyRule{});
+    auto *ok = button("CommandOK", QString());
+    auto *cancel = button("CommandCancel", QString());
+    ok->setDefault(true);
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(m_list, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto *col = new QVBoxLayout(this);
+    col->addLayout(row);
+    col->addLayout(buttons);
+    SetOkCancelCaptions(this, state);
+
+    fillPorts(m_list, m_lister(), m_state.port);
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("ReShowComPortTimer"));
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        // The user's pick survives a rebuild; the stored port only applies to the first fill.
+        const QString picked = m_list->currentText();
+        fillPorts(m_list, m_lister(), picked.isEmpty() ? m_state.port : picked);
+    });
+    m_timer->start();
+    connect(ok, &QPushButton::clicked, this, &FrmComSet::ok);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FrmComSet::ok()
+{
+    if (m_list->currentIndex() >= 0) {
+        const QString port = portOfEntry(m_list->currentText());
+        if (!port.isEmpty()) {
+            m_state.port = port;
+            writeSetupKey(m_state, QStringLiteral("comPort"), port);
+        }
+    }
+    accept();
+}
+
+void FrmComSet::done(int result)
+{
+    m_timer->stop();
+    QDialog::done(result);
+}
+
+// --- LoadFrmLink -----------------------------------------------------------------------------
+
+LoadFrmLink::LoadFrmLink(ProgramState &state, Dialogs &dialogs, SerialLine *line, QWidget *parent, PortLister lister)
+    : QDialog(parent), m_state(state), m_dialogs(dialogs),
+      m_lister(lister ? std::move(lister) : PortLister(EnumeratePorts)),
+      m_line(line ? line : new QtSerialLine)
+{
+    m_line->setParent(this);
+    setObjectName(QStringLiteral("LoadFrmLink"));
+    setWindowTitle(state.text(shelltxt::FirstRunTitle));
+    auto *text = new QPlainTextEdit;
+    text->setObjectName(QStringLiteral("Text1"));
+    text->setReadOnly(true);
+    QStringList lines;
+    for (const char *key : {"9014", "9010", "9011", "9012", "9013"})
+        lines << languageFileText(state, QStringLiteral("MSG"), QLatin1String(key));
+    text->setPlainText(lines.join(QLatin1Char('\n')));
+    text->setMinimumSize(twips(6000), twips(2000));
+    m_list = new QComboBox;
+    m_list->setObjectName(QStringLiteral("Combo1"));
+    m_list->setMinimumWidth(twips(2400));
+    installKeyFilter(m_list, KeyRule{});
+    auto *portLabel = new QLabel(state.text(shelltxt::CommPortLabel));
+    portLabel->setObjectName(QStringLiteral("Label1"));
+    auto *connectButton = button("Command1", state.text(shelltxt::Connect));
+    auto *closeButton = button("Command2", state.text(txt::CloseButton));
+    connectButton->setDefault(true);
+    auto *row = new QHBoxLayout;
+    row->addWidget(portLabel);
+    row->addWidget(m_list, 1);
+    row->addWidget(connectButton);
+    row->addWidget(closeButton);
+    auto *col = new QVBoxLayout(this);
+    col->addWidget(text, 1);
+    col->addLayout(row);
+
+    fillPorts(m_list, m_lister(), m_state.port);
+    m_refresh = new QTimer(this);
+    m_refresh->setObjectName(QStringLiteral("ReShowComPortTimer"));
+    m_refresh->setInterval(1000);
+    connect(m_refresh, &QTimer::timeout, this, [this] {
+        const QString picked = m_list->currentText();
+        fillPorts(m_list, m_lister(), picked.isEmpty() ? m_state.port : picked);
+    });
+    m_refresh->start();
+
+    m_linkWait = new QTimer(this);
+    m_linkWait->setObjectName(QStringLiteral("LinkWaitTimer"));
+    m_linkWait->setInterval(300);
+    m_linkWait->setSingleShot(true);
+    connect(m_linkWait, &QTimer::timeout, this, [this] {
+        m_dialogs.message(this, QString::fromLatin1(txt::CommunicationError), QMessageBox::NoIcon, QMessageBox::Ok);
+    });
+    m_end = new QTimer(this);
+    m_end->setObjectName(QStringLiteral("EndTimer"));
+    m_end->setInterval(100);
+    m_end->setSingleShot(true);
+    connect(m_end, &QTimer::timeout, this, &QDialog::accept);
+
+    connect(m_line, &SerialLine::received, this, &LoadFrmLink::onReceived);
+    connect(connectButton, &QPushButton::clicked, this, &LoadFrmLink::connectRadio);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void LoadFrmLink::connectRadio()
+{
+    if (m_list->currentIndex() >= 0) {
+        const QString port = portOfEntry(m_list->currentText());
+        if (!port.isEmpty()) {
+            m_state.port = port;
+            writeSetupKey(m_state, QStringLiteral("comPort"), port);
+        }
+    }
+    if (m_line->isOpen())
+        m_line->close();
+    if (m_state.port.isEmpty() || !m_line->open(LineSettings{m_state.port, m_state.handshaking, m_state.stopBits})) {
+        // The check cannot run on a port that does not open: say so instead of doing nothing.
+        m_dialogs.message(this, QString::fromLatin1(txt::CommunicationError), QMessageBox::NoIcon, QMessageBox::Ok);
+        return;
+    }
+    m_line->flush();
+    m_line->setThreshold(1);
+    m_line->write(QByteArrayLiteral("PROGRAM"));
+    m_linkWait->start();
+}
+
+void LoadFrmLink::onReceived()
+{
+    const QByteArray bytes = m_line->readAll();
+    if (bytes == QByteArray(1, '\x06')) {
+        m_linkWait->stop();
+        m_state.isFirstRun = false;
+        m_end->start();
+    }
+}
+
+void LoadFrmLink::done(int result)
+{
+    m_refresh->stop();
+    m_linkWait->stop();
+    m_end->stop();
+    if (m_line->isOpen())
+        m_line->close();
+    QDialog::done(result);
+}
+
+} // namespace veltramo::ui

@@ -1,0 +1,210 @@
+#include "ui/shell/ShellWindows.h"
+
+#include "data/Bands.h"
+#include "shell/Texts.h"
+#include "ui/shell/ShellTexts.h"
+#include "ui/shell/TextGuard.h"
+#include "ui/shell/Twips.h"
+#include "ui/shell/WindowCaptions.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace veltramo::ui {
+
+namespace {
+
+QPushButton *button(const char *name)
+{
+    auto *b = new QPushButton;
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *label(const char *name, const QString &text)
+{
+    auto *l = new QLabel(text);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QHBoxLayout *buttonRow(QPushButton *a, QPushButton *b)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(a);
+    if (b)
+        row->addWidget(b);
+    return row;
+}
+
+// Enter in a list moves on to the next control.
+void enterMovesOn(QComboBox *combo) { installKeyFilter(combo, KeyRule{}); }
+
+} // namespace
+
+// --- model ---------------------------------------------------------------------------------
+
+FrmModel::FrmModel(Shell &shell, std::function<void()> newDocument, QWidget *parent)
+    : QDialog(parent), m_shell(shell), m_newDocument(std::move(newDocument))
+{
+    const ProgramState &s = shell.state();
+    setObjectName(QStringLiteral("FrmModel"));
+    setWindowTitle(s.text(txt::ModelWindowTitle));
+    m_model = new QComboBox;
+    m_model->setObjectName(QStringLiteral("Combo1"));
+    m_model->addItem(s.modelIdentifier);
+    m_model->setCurrentIndex(0);
+    m_band = new QComboBox;
+    m_band->setObjectName(QStringLiteral("Combo2"));
+    m_band->addItems(bandTexts());
+    m_band->setCurrentIndex(m_band->findText(s.bandText));
+    enterMovesOn(m_model);
+    enterMovesOn(m_band);
+    auto *ok = button("CommandOK");
+    auto *cancel = button("CommandCancel");
+    ok->setDefault(true);
+    auto *grid = new QGridLayout;
+    grid->addWidget(label("Label1", s.text(txt::ModelLabel)), 0, 0);
+    grid->addWidget(m_model, 0, 1);
+    grid->addWidget(label("Label2", s.text(txt::BandLabel)), 1, 0);
+    grid->addWidget(m_band, 1, 1);
+    grid->setColumnMinimumWidth(1, twips(2400));
+    auto *col = new QVBoxLayout(this);
+    col->addLayout(grid);
+    col->addLayout(buttonRow(ok, cancel));
+    SetOkCancelCaptions(this, s);
+    connect(ok, &QPushButton::clicked, this, &FrmModel::ok);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FrmModel::ok()
+{
+    ProgramState &s = m_shell.state();
+    const QString model = m_model->currentText();
+    const QString band = m_band->currentText();
+    if (model != s.modelIdentifier || band != s.bandText) {
+        if (m_shell.dialogs().message(this, s.text(txt::FrequencyDataCleared), QMessageBox::Warning,
+                                      QMessageBox::Ok | QMessageBox::Cancel, s.text(txt::WarningTitle))
+            == QMessageBox::Ok) {
+            s.modelIdentifier = model;
+            s.bandText = band;
+            s.working.model.name.write(s.modelName);
+            s.working.model.bandCode = qint16(BandCodeOfText(band));
+            s.UpdateBandLimits();
+            if (m_newDocument)
+                m_newDocument();
+        }
+    }
+    accept();
+}
+
+// --- language ------------------------------------------------------------------------------
+
+FrmLanguage::FrmLanguage(ProgramState &state, QWidget *parent) : QDialog(parent), m_state(state)
+{
+    setObjectName(QStringLiteral("FrmLanguage"));
+    setWindowTitle(state.text(txt::LanguageWindowTitle));
+    m_list = new QComboBox;
+    m_list->setObjectName(QStringLiteral("Combo1"));
+    // Chinese is offered only on a system that started in Chinese.
+    m_list->addItem(state.text(shelltxt::EnglishEntry));
+    if (state.startLanguage == kChinese)
+        m_list->addItem(state.text(shelltxt::ChineseEntry));
+    m_list->setCurrentIndex(qMin(state.languageIndex - 1, m_list->count() - 1));
+    enterMovesOn(m_list);
+    auto *ok = button("CommandOK");
+    auto *cancel = button("CommandCancel");
+    ok->setDefault(true);
+    auto *row = new QHBoxLayout;
+    row->addWidget(label("Label1", state.text(txt::LanguageLabel)));
+    row->addWidget(m_list, 1);
+    auto *col = new QVBoxLayout(this);
+    col->addLayout(row);
+    col->addLayout(buttonRow(ok, cancel));
+    setMinimumWidth(twips(4200));
+    SetOkCancelCaptions(this, state);
+    connect(ok, &QPushButton::clicked, this, &FrmLanguage::ok);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void FrmLanguage::ok()
+{
+    const QString chosen = m_list->currentText();
+    int index = 0;
+    if (chosen == m_list->itemText(0))
+        index = kEnglish;
+    else if (m_list->count() > 1 && chosen == m_list->itemText(1))
+        index = kChinese;
+    if (index != 0 && index != m_state.languageIndex)
+        m_state.languageIndex = index;
+    accept();
+}
+
+// --- about ---------------------------------------------------------------------------------
+
+QString frmAbout::versionText(int languageIndex)
+{
+    return shelltxt::VersionPrefix(languageIndex) + QStringLiteral(VELTRAMO_VERSION);
+}
+
+frmAbout::frmAbout(Shell &shell, QWidget *parent) : QDialog(parent), m_shell(shell)
+{
+    const ProgramState &s = shell.state();
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(s.text(shelltxt::About).remove(QLatin1Char('&')));
+    auto *title = label("lblTitle", QString::fromLatin1(kProductName));
+    QFont big = title->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setBold(true);
+    title->setFont(big);
+    auto *version = label("lblVersion", versionText(s.languageIndex));
+    auto *ok = button("cmdOK");
+    ok->setText(s.text(txt::OkButton));
+    ok->setDefault(true);
+    QPushButton *sysInfo = nullptr;
+    if (s.languageIndex != kEnglish) {
+        sysInfo = button("cmdSysInfo");
+        sysInfo->setText(s.text(shelltxt::SystemInfo));
+        connect(sysInfo, &QPushButton::clicked, this, &frmAbout::systemInfo);
+    }
+    auto *col = new QVBoxLayout(this);
+    col->addWidget(title);
+    col->addWidget(version);
+    col->addSpacing(twips(300));
+    col->addLayout(buttonRow(ok, sysInfo));
+    setMinimumWidth(twips(5000));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmAbout::systemInfo()
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("msinfo32"));
+    if (tool.isEmpty() || !QProcess::startDetached(tool, {}))
+        m_shell.dialogs().message(this, QString::fromUtf8(shelltxt::SystemInfoMissing), QMessageBox::NoIcon,
+                                  QMessageBox::Ok);
+}
+
+// --- print selection -----------------------------------------------------------------------
+
+frmPrintSel::frmPrintSel(const ProgramState &state, QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmPrintSel"));
+    setWindowTitle(state.text(shelltxt::PrintTitle));
+    auto *close = button("CommandClose");
+    close->setText(state.text(txt::CloseButton));
+    auto *col = new QVBoxLayout(this);
+    col->addStretch(1);
+    col->addLayout(buttonRow(close, nullptr));
+    setMinimumSize(twips(4000), twips(2000));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+} // namespace veltramo::ui

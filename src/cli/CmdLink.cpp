@@ -52,12 +52,13 @@ public:
         return false;
     }
     bool askPassword() override { return false; }
-    void showMessage(const QString &text, MessageSink::Icon icon) override
+    void showMessage(const QString &text, MessageSink::Icon) override
     {
         clearBar();
         QString shown = text;
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (icon == MessageSink::Icon::None || icon == MessageSink::Icon::Information)
+        // The completion messages are the result; everything else tells why it failed.
+        if (text == m_ctx.state.text(txt::ReadDone) || text == m_ctx.state.text(txt::WriteDone))
             m_ctx.out << shown << Qt::endl;
         else
             m_ctx.err << shown << Qt::endl;

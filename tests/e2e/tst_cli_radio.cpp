@@ -1,0 +1,148 @@
+// veltramo-cli against veltramo-radio through a real pseudo-terminal.
+#include "link/MemoryMap.h"
+#include "radio/DemoRadio.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace veltramo;
+
+namespace {
+
+const QString kBin = QStringLiteral(VELTRAMO_BIN_DIR);
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+} // namespace
+
+class CliRadioTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void readThenWrite();
+    void wrongPassword();
+    void portMissing();
+
+private:
+    bool startRadio(const QStringList &args);
+    Run cli(const QStringList &args, const QString &password = QString());
+
+    QTemporaryDir m_dir;
+    QProcess m_radio;
+    QString m_link;
+};
+
+void CliRadioTest::init()
+{
+    QVERIFY(m_dir.isValid());
+    m_link = m_dir.filePath(QStringLiteral("radio"));
+}
+
+void CliRadioTest::cleanup()
+{
+    if (m_radio.state() != QProcess::NotRunning) {
+        m_radio.terminate();
+        if (!m_radio.waitForFinished(5000))
+            m_radio.kill();
+        m_radio.waitForFinished(2000);
+    }
+}
+
+bool CliRadioTest::startRadio(const QStringList &args)
+{
+    m_radio.start(kBin + QStringLiteral("/veltramo-radio"), QStringList{"--link", m_link} + args);
+    if (!m_radio.waitForStarted(5000))
+        return false;
+    // It prints the pseudo-terminal's path once it serves.
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_radio.canReadLine() && clock.elapsed() < 5000)
+        m_radio.waitForReadyRead(100);
+    const QString path = QString::fromUtf8(m_radio.readLine()).trimmed();
+    return path.startsWith(QLatin1String("/dev/")) && QFile::exists(m_link);
+}
+
+Run CliRadioTest::cli(const QStringList &args, const QString &password)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("VELTRAMO_PASSWORD"));
+    if (!password.isEmpty())
+        env.insert(QStringLiteral("VELTRAMO_PASSWORD"), password);
+    p.setProcessEnvironment(env);
+    p.start(kBin + QStringLiteral("/veltramo-cli"),
+            QStringList{"--app-dir", QStringLiteral(VELTRAMO_TEST_DATA_DIR), "--config-dir", m_dir.filePath("cfg")} + args);
+    Run r;
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished();
+        return r;
+    }
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+void CliRadioTest::readThenWrite()
+{
+    const QString dump = m_dir.filePath(QStringLiteral("dump.bin"));
+    QVERIFY(startRadio({"--password", "2468", "--dump", dump}));
+
+    const QString dat = m_dir.filePath(QStringLiteral("out.dat"));
+    const QString trace = m_dir.filePath(QStringLiteral("trace.txt"));
+    Run read = cli({"read", "--port", m_link, "--trace", trace, dat}, QStringLiteral("2468"));
+    QCOMPARE(read.exitCode, 0);
+    QVERIFY2(read.out.contains(QStringLiteral("Read Data Completed.")), qPrintable(read.out + read.err));
+    QCOMPARE(QFileInfo(dat).size(), qint64(8535));
+    // The password never shows: not in the output, not in the trace.
+    QVERIFY(!read.out.contains(QStringLiteral("2468")) && !read.err.contains(QStringLiteral("2468")));
+    QFile t(trace);
+    QVERIFY(t.open(QIODevice::ReadOnly));
+    const QByteArray log = t.readAll();
+    QVERIFY(log.contains(">> 52 0A B0 40"));
+    QVERIFY(!log.contains("32 34 36 38"));
+    QVERIFY(log.contains("** ** ** **"));
+
+    Run write = cli({"write", "--port", m_link, dat}, QStringLiteral("2468"));
+    QCOMPARE(write.exitCode, 0);
+    QVERIFY2(write.out.contains(QStringLiteral("Write Data Completed.")), qPrintable(write.out + write.err));
+    // What went back is byte for byte what the radio held in the written range.
+    QFile d(dump);
+    QVERIFY(d.open(QIODevice::ReadOnly));
+    QCOMPARE(d.readAll().left(radioaddr::kWrittenRangeEnd), demoMemory(2).left(radioaddr::kWrittenRangeEnd));
+}
+
+void CliRadioTest::wrongPassword()
+{
+    QVERIFY(startRadio({"--password", "2468"}));
+    const QString dat = m_dir.filePath(QStringLiteral("none.dat"));
+    Run read = cli({"read", "--port", m_link, "--password", "1357", dat});
+    QCOMPARE(read.exitCode, 1);
+    QVERIFY2(read.err.contains(QStringLiteral("PassWord Failure!")), qPrintable(read.err));
+    QVERIFY(!QFile::exists(dat)); // only a successful read writes the file
+}
+
+void CliRadioTest::portMissing()
+{
+    const QString dat = m_dir.filePath(QStringLiteral("none.dat"));
+    Run read = cli({"read", "--port", m_dir.filePath(QStringLiteral("nothing-here")), dat});
+    QCOMPARE(read.exitCode, 1);
+    const QStringList lines = read.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() >= 2, qPrintable(read.err));
+    QCOMPARE(lines.at(0), QStringLiteral("Cannot Open Communication Port."));
+    QVERIFY(!QFile::exists(dat));
+
+    Run usage = cli({"read", "--retries", "x", dat});
+    QCOMPARE(usage.exitCode, 2);
+}
+
+QTEST_MAIN(CliRadioTest)
+#include "tst_cli_radio.moc"

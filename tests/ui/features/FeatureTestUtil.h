@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -59,6 +60,18 @@ inline void activate(QWidget *w)
     w->activateWindow();
     QApplication::setActiveWindow(w);
     QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+// Types any text, characters outside Latin-1 included, as key presses carrying that text.
+inline void typeText(QWidget *w, const QString &text)
+{
+    for (const QChar c : text) {
+        const int key = c.unicode() < 128 ? QChar(c).toUpper().unicode() : 0;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
 }
 
 inline void switchLanguage(ProgramState &state, QWidget *w, int language)

@@ -127,9 +127,8 @@ void FrmComSet::done(int result)
 LoadFrmLink::LoadFrmLink(ProgramState &state, Dialogs &dialogs, SerialLine *line, QWidget *parent, PortLister lister)
     : QDialog(parent), m_state(state), m_dialogs(dialogs),
       m_lister(lister ? std::move(lister) : PortLister(EnumeratePorts)),
-      m_line(line ? line : new QtSerialLine)
+      m_line(line ? line : new QtSerialLine(this))
 {
-    m_line->setParent(this);
     setObjectName(QStringLiteral("LoadFrmLink"));
     setWindowTitle(state.text(shelltxt::FirstRunTitle));
     auto *text = new QPlainTextEdit;

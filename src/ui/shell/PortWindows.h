@@ -45,7 +45,7 @@ private:
 class LoadFrmLink : public QDialog {
     Q_OBJECT
 public:
-    // `line` is the window's own serial line (the window owns it); null opens real ports.
+    // `line` is the window's own serial line (it stays the caller's); null opens real ports.
     LoadFrmLink(ProgramState &state, Dialogs &dialogs, SerialLine *line = nullptr, QWidget *parent = nullptr,
                 PortLister lister = {});
     QTimer *linkWaitTimer() const { return m_linkWait; }

@@ -49,7 +49,8 @@ void DialogMessages::showMessage(const QString &text, Icon icon)
     m_dialogs.message(nullptr, text, icons[int(icon)]);
 }
 
-bool prepareStart(ProgramState &state, const StartOptions &options, const std::function<void()> &firstRunCheck)
+bool prepareStart(ProgramState &state, const StartOptions &options, const std::function<void()> &firstRunCheck,
+                  const std::function<QStringList()> &ports)
 {
     // Numbers use "." through QLocale::c() everywhere; the user's own settings are left alone.
     resolveFolders(state, options.appDir, options.configDir);
@@ -66,7 +67,7 @@ bool prepareStart(ProgramState &state, const StartOptions &options, const std::f
     if (!options.port.isEmpty())
         state.port = options.port;
     else
-        applyStartupPortRule(state);
+        applyStartupPortRule(state, ports ? ports() : EnumeratePorts());
 
     if (state.isFirstRun) {
         if (firstRunCheck)

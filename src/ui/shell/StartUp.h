@@ -35,8 +35,10 @@ private:
 
 // The start-up steps up to the splash window: folders, language, band, code tables, setup file,
 // port rule and the first-run check (`firstRunCheck` shows the check window and returns when it
-// has closed). False when the program must end: the first run was not confirmed.
-bool prepareStart(ProgramState &state, const StartOptions &options, const std::function<void()> &firstRunCheck);
+// has closed). False when the program must end: the first run was not confirmed. `ports` lists the
+// system's serial ports (default: the real ones).
+bool prepareStart(ProgramState &state, const StartOptions &options, const std::function<void()> &firstRunCheck,
+                  const std::function<QStringList()> &ports = {});
 
 // The splash picture; the 2000 ms timer or a click ends it and runs `done`.
 class frmSplash : public QWidget {

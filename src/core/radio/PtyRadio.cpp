@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <pty.h>
 #include <termios.h>
 #include <time.h>
@@ -90,6 +91,8 @@ void PtyRadio::stop()
 void PtyRadio::serve()
 {
     const long long byteNs = m_baud > 0 ? 10LL * 1000000000LL / m_baud : 0;
+    // Byte times are about a millisecond; the default timer slack would blur them.
+    ::prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
     char buf[512];
     while (!m_stop) {
         pollfd p{m_master, POLLIN, 0};

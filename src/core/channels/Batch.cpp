@@ -83,6 +83,16 @@ QString NormalizeStartText(const ProgramState &state, const QString &text, int f
     return CheckedFrequencyText(state, text, field, false);
 }
 
+BatchRequest initialBatchRequest(const ProgramState &state)
+{
+    BatchRequest q;
+    q.setFunctions(state.batchFlags);
+    q.rxStartText = q.txStartText = formatFixed(state.lowLimit, 1, 5);
+    q.rxStepText = q.txStepText = q.decodeStepText = q.encodeStepText = QStringLiteral("0");
+    q.txOffsetText = QStringLiteral("0.00000");
+    return q;
+}
+
 void NormalizeBatchBoxes(const ProgramState &state, BatchRequest &q)
 {
     if (q.isOn(kBatchRx)) {

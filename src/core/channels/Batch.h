@@ -90,6 +90,10 @@ QString NormalizeRangeText(const QString &text);
 // The start-frequency boxes on losing the focus: a valid "000.000000" frequency of the band.
 QString NormalizeStartText(const ProgramState &state, const QString &text, int field);
 
+// What the window shows when it opens: the functions of "BatchFun.ini", both start boxes at the
+// lower band edge ("#0.00000"), the steps "0" and the offset "0.00000".
+BatchRequest initialBatchRequest(const ProgramState &state);
+
 // Normalises every box of a function that is on, as leaving the box would.
 void NormalizeBatchBoxes(const ProgramState &state, BatchRequest &request);
 

@@ -358,9 +358,17 @@ private slots:
     void requestTakesFlags()
     {
         ProgramState s;
+        setBand(s, 0);
         s.batchFlags = defaultBatchFlags();
-        BatchRequest q;
-        q.setFunctions(s.batchFlags);
+        const BatchRequest q = initialBatchRequest(s);
+        QCOMPARE(q.rxStartText, QStringLiteral("136.00000"));
+        QCOMPARE(q.txStartText, QStringLiteral("136.00000"));
+        QCOMPARE(q.rxStepText, QStringLiteral("0"));
+        QCOMPARE(q.encodeStepText, QStringLiteral("0"));
+        QCOMPARE(q.txOffsetText, QStringLiteral("0.00000"));
+        QVERIFY(q.allChannels);
+        QCOMPARE(q.fromText, QStringLiteral("1"));
+        QCOMPARE(q.toText, QStringLiteral("100"));
         for (int i = 0; i < kBatchFlags; ++i)
             QCOMPARE(q.isOn(i), s.batchFlags[i] == 1);
         QVERIFY(q.isOn(kBatchReverse));

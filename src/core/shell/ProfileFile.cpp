@@ -67,7 +67,13 @@ bool ProfileFile::write(const QString &path, const QString &section, const QStri
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
 
-    const QString entry = key + QLatin1Char('=') + value;
+    // A line break inside a value would start a line of its own (another key or section).
+    auto oneLine = [](QString t) {
+        t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return t;
+    };
+    const QString entry = oneLine(key) + QLatin1Char('=') + oneLine(value);
     int sectionLine = -1;
     int insertAt = -1;
     bool inSection = false;

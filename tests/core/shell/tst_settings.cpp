@@ -129,6 +129,19 @@ private slots:
                  QStringLiteral("1"));
     }
 
+    void valueWithLineBreaksStaysOneLine()
+    {
+        QTemporaryDir config;
+        writeSetup(config, "[language]\r\nIsFirstRun=0\r\ncomPort=1\r\n");
+        const QString path = config.filePath(QStringLiteral("language/mysetup.ini"));
+        QVERIFY(ProfileFile::write(path, QStringLiteral("language"), QStringLiteral("comPort"),
+                                   QStringLiteral("COM2\r\nIsFirstRun=1\n[other]")));
+        QCOMPARE(ProfileFile::read(path, QStringLiteral("language"), QStringLiteral("IsFirstRun")), QStringLiteral("0"));
+        QCOMPARE(ProfileFile::read(path, QStringLiteral("language"), QStringLiteral("comPort")),
+                 QStringLiteral("COM2  IsFirstRun=1 [other]"));
+        QVERIFY(!fileBytes(path).contains("\n[other]"));
+    }
+
     void oddSetupValues()
     {
         QTemporaryDir config;

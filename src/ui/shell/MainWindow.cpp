@@ -3,6 +3,7 @@
 #include "data/Document.h"
 #include "shell/Settings.h"
 #include "shell/Texts.h"
+#include "ui/channels/ChannelViewsHub.h"
 #include "ui/shell/FrmHelp.h"
 #include "ui/shell/ShellTexts.h"
 #include "ui/shell/Twips.h"
@@ -94,6 +95,8 @@ frmMain::frmMain(ProgramState &state, Dialogs &dialogs, QSettings *placement, QW
     setObjectName(QStringLiteral("frmMain"));
     m_state.messages = this;
     m_state.channelViews = this;
+    m_hub = std::make_unique<ChannelViewsHub>(*this);
+    m_channelViews = m_hub.get();
 
     registerChannelWindows(m_registry);
     registerFeatureWindows(m_registry);

@@ -46,7 +46,7 @@ public:
     void closeAllChildWindows() override { CloseCurAllWindows(); }
     void refreshMainCaption() override;
 
-    // ChannelViews: forwarded to the channel area's hub once it is set.
+    // ChannelViews: forwarded to the channel area's hub (or to the views set here).
     void setChannelViews(ChannelViews *views) { m_channelViews = views; }
     void channelRowChanged(int row) override;
     bool reshowScanInfo() override;
@@ -118,6 +118,7 @@ private:
     QSettings *m_placement;
     WindowRegistry m_registry;
     std::unique_ptr<ProgramCommands> m_commands;
+    std::unique_ptr<ChannelViews> m_hub;
     ChannelViews *m_channelViews = nullptr;
     int m_appliedLanguage = 0;
 

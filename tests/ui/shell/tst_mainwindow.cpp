@@ -140,6 +140,8 @@ private slots:
     void placement();
     void aboutAndHelp();
     void coreMessagesBecomeMessageBoxes();
+    void realEditingWindows_data();
+    void realEditingWindows();
 };
 
 void TestMainWindow::captionsAndPanels_data()
@@ -640,7 +642,7 @@ void TestMainWindow::coreMessagesBecomeMessageBoxes()
     QCOMPARE(env.dialogs.texts(), QStringList{"Frequency is out of range."});
     QCOMPARE(env.dialogs.shown.last().icon, QMessageBox::Warning);
 
-    // Channel notices reach the channel area's hub once it is set.
+    // Channel notices are passed on to the channel windows' hub.
     struct Views : ChannelViews {
         QList<int> rows;
         void channelRowChanged(int row) override { rows << row; }
@@ -648,13 +650,46 @@ void TestMainWindow::coreMessagesBecomeMessageBoxes()
         void channelsReloaded() override {}
     } views;
     QCOMPARE(env.state.channelViews, static_cast<ChannelViews *>(w.get()));
-    QVERIFY(!env.state.channelViews->reshowScanInfo());
+    QVERIFY(!env.state.channelViews->reshowScanInfo()); // no scan window open
     w->setChannelViews(&views);
     env.state.channelViews->channelRowChanged(5);
     QCOMPARE(views.rows, QList<int>{5});
     QVERIFY(env.state.channelViews->reshowScanInfo());
     w.reset();
     QVERIFY(!env.state.messages);
+}
+
+void TestMainWindow::realEditingWindows_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("channels") << "mnuChannelInfo" << "frmCommChInfo";
+    QTest::newRow("functions") << "mnuFunctionSetup" << "FrmOptFeatures";
+    QTest::newRow("keys") << "mnuKeySetting" << "FrmKeyAssignm";
+    QTest::newRow("DTMF") << "mnuDTMF" << "FrmDTMF";
+    QTest::newRow("broadcast") << "mnuRadio" << "FrmRadio";
+    QTest::newRow("message") << "mnuEmbMsg" << "FrmEmbMsg";
+}
+
+// The windows the other areas register open from the menu inside the document area, one each.
+void TestMainWindow::realEditingWindows()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(QString, form);
+    Env env;
+    frmMain w(env.state, env.dialogs, env.placement.get());
+    if (!w.registry().contains(form))
+        QSKIP("that window is not registered in this build");
+    QVERIFY(w.findChildWindow(QStringLiteral("frmCommChInfo"))); // the new document shows the list
+    w.findChild<QAction *>(menuItem)->trigger();
+    w.findChild<QAction *>(menuItem)->trigger();
+    QWidget *opened = w.findChildWindow(form);
+    QVERIFY(opened);
+    QCOMPARE(opened->objectName(), form);
+    QCOMPARE(w.mdiArea()->activeSubWindow()->widget(), opened);
+    const int count = form == QLatin1String("frmCommChInfo") ? 1 : 2;
+    QCOMPARE(w.mdiArea()->subWindowList().size(), count);
+    QVERIFY(env.dialogs.shown.isEmpty());
 }
 
 QTEST_MAIN(TestMainWindow)

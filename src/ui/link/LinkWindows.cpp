@@ -1,5 +1,6 @@
 #include "ui/link/FrmEMG.h"
 #include "ui/link/FrmPassWord.h"
+#include "ui/link/RadioCommands.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/testdata/FrmTestData.h"
 
@@ -10,6 +11,8 @@ void registerLinkWindows(WindowRegistry &registry)
     registry.add(QStringLiteral("FrmPassWord"), [](Shell &s, QWidget *p) { return new FrmPassWord(s, p); });
     registry.add(QStringLiteral("FrmEMG"), [](Shell &s, QWidget *p) { return new FrmEMG(s, p); });
     registry.add(QStringLiteral("FrmTestData"), [](Shell &s, QWidget *p) { return new FrmTestData(s, p); });
+    registry.setProgramCommands(
+        [](Shell &s, QWidget *mainWindow) { return std::make_unique<RadioCommands>(s, mainWindow); });
 }
 
 } // namespace veltramo::ui

@@ -1,0 +1,71 @@
+#include "ui/link/FrmProgress.h"
+
+#include "shell/Texts.h"
+#include "ui/shell/Shell.h"
+#include "ui/shell/Twips.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+
+namespace veltramo::ui {
+
+namespace {
+constexpr LangText ReadCaption{"Read data from radio", "从对讲机读取数据"};
+constexpr LangText WriteCaption{"Write data to radio", "向对讲机写入数据"};
+constexpr LangText CompletionLabel{"Completion percentage:", "完成百分比："};
+} // namespace
+
+FrmProgress::FrmProgress(Shell &shell, bool write, QWidget *parent)
+    : QDialog(parent), m_label(new QLabel(this)), m_percent(new QLabel(this)), m_bar(new QProgressBar(this))
+{
+    setObjectName(QStringLiteral("FrmProgress"));
+    setModal(true);
+    const ProgramState &s = shell.state();
+    setWindowTitle(s.text(write ? WriteCaption : ReadCaption));
+    m_label->setObjectName(QStringLiteral("Label1"));
+    m_percent->setObjectName(QStringLiteral("Label2"));
+    m_bar->setObjectName(QStringLiteral("ProgressBar1"));
+    m_label->setText(s.text(CompletionLabel));
+    m_bar->setRange(0, 100);
+    m_bar->setTextVisible(false);
+
+    setFixedSize(twips(5400), twips(1900));
+    m_percent->setGeometry(twips(3800), twips(300), twips(1000), twips(300));
+    m_bar->setGeometry(twips(300), twips(900), twips(4800), twips(350));
+    SetProgressValue(0);
+    placeLabel();
+}
+
+void FrmProgress::placeLabel()
+{
+    m_label->adjustSize();
+    m_label->move(m_percent->x() - m_label->width() - 10, m_percent->y());
+}
+
+void FrmProgress::SetProgressValue(int percent)
+{
+    m_bar->setValue(qBound(0, percent, 100));
+    m_percent->setText(QStringLiteral("%1%").arg(percent));
+}
+
+int FrmProgress::progressValue() const { return m_bar->value(); }
+QString FrmProgress::percentText() const { return m_percent->text(); }
+
+void FrmProgress::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!m_loaded) {
+        m_loaded = true;
+        // Start once the window is on screen, from the event loop that exec() runs.
+        QTimer::singleShot(0, this, &FrmProgress::loaded);
+    }
+}
+
+void FrmProgress::reject()
+{
+    // Escape or the close box stops the transfer; the commands close the window afterwards.
+    emit cancelRequested();
+}
+
+} // namespace veltramo::ui

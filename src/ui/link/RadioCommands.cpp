@@ -1,0 +1,198 @@
+#include "ui/link/RadioCommands.h"
+
+#include "link/QtSerialLine.h"
+#include "shell/Texts.h"
+#include "ui/link/FrmEMG.h"
+#include "ui/link/FrmPassWord.h"
+#include "ui/link/FrmProgress.h"
+#include "ui/shell/Shell.h"
+
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+namespace veltramo::ui {
+
+namespace {
+
+// The windows whose typed input the write command commits first.
+const QStringList kPendingInputWindows = {QStringLiteral("frmCommChInfo"), QStringLiteral("FrmDTMF"),
+                                          QStringLiteral("FrmCHInfoEdit"), QStringLiteral("FrmEmbMsg"),
+                                          QStringLiteral("FrmOptFeatures")};
+
+QMessageBox::Icon boxIcon(MessageSink::Icon icon)
+{
+    switch (icon) {
+    case MessageSink::Icon::Information: return QMessageBox::Information;
+    case MessageSink::Icon::Warning: return QMessageBox::Warning;
+    case MessageSink::Icon::Critical: return QMessageBox::Critical;
+    case MessageSink::Icon::Question: return QMessageBox::Question;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+RadioCommands::RadioCommands(Shell &shell, QWidget *mainWindow, SerialLine *line, int replyTimeoutMs)
+    : QObject(mainWindow), m_shell(shell), m_mainWindow(mainWindow)
+{
+    if (!line) {
+        m_ownLine = std::make_unique<QtSerialLine>();
+        line = m_ownLine.get();
+    }
+    m_line = line;
+    m_transfer = std::make_unique<Transfer>(shell.state(), *m_line, *this, replyTimeoutMs);
+    m_waitSaveDataTimer.setInterval(100);
+    m_waitSaveDataTimer.setSingleShot(true);
+    connect(&m_waitSaveDataTimer, &QTimer::timeout, this, &RadioCommands::continueWrite);
+}
+
+RadioCommands::~RadioCommands()
+{
+    if (m_transfer->active())
+        m_transfer->cancel();
+}
+
+void RadioCommands::readFromRadio()
+{
+    if (m_transfer->active())
+        return;
+    m_shell.closeAllChildWindows();
+    if (!m_transfer->OpenPort(TransferMode::Read))
+        return;
+    const auto answer = m_shell.dialogs().message(m_mainWindow, m_shell.state().text(txt::ReadQuestion),
+                                                  QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel);
+    if (answer != QMessageBox::Ok) {
+        m_transfer->cancel();
+        return;
+    }
+    runWithProgress(false);
+}
+
+void RadioCommands::writeToRadio()
+{
+    if (m_transfer->active() || m_waitSaveDataTimer.isActive())
+        return;
+    storePendingInputs();
+    m_waitSaveDataTimer.start();
+}
+
+void RadioCommands::storePendingInputs()
+{
+    // In the order the windows were opened, as the person saw them appear.
+    QStringList order;
+    if (auto *area = m_mainWindow ? m_mainWindow->findChild<QMdiArea *>() : nullptr) {
+        for (QMdiSubWindow *sub : area->subWindowList(QMdiArea::CreationOrder))
+            if (sub->widget())
+                order << sub->widget()->objectName();
+    } else {
+        order = kPendingInputWindows;
+    }
+    for (const QString &name : order) {
+        if (!kPendingInputWindows.contains(name))
+            continue;
+        if (auto *pending = dynamic_cast<PendingInput *>(m_shell.findChildWindow(name)))
+            pending->storePendingInput();
+    }
+}
+
+void RadioCommands::continueWrite()
+{
+    if (!m_transfer->checkWritable())
+        return;
+    if (!m_transfer->OpenPort(TransferMode::Write))
+        return;
+    const auto answer = m_shell.dialogs().message(m_mainWindow, m_shell.state().text(txt::WriteQuestion),
+                                                  QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel);
+    if (answer != QMessageBox::Ok) {
+        m_transfer->cancel();
+        return;
+    }
+    runWithProgress(true);
+}
+
+void RadioCommands::runWithProgress(bool write)
+{
+    FrmProgress progressWindow(m_shell, write, m_mainWindow);
+    m_progress = &progressWindow;
+    connect(&progressWindow, &FrmProgress::loaded, this, [this] { m_transfer->start(); });
+    connect(&progressWindow, &FrmProgress::cancelRequested, this, [this, &progressWindow] {
+        // Closing the window cancels the transfer; a cancelled read converts nothing.
+        m_transfer->cancel();
+        progressWindow.done(QDialog::Rejected);
+    });
+    progressWindow.exec();
+    m_progress = nullptr;
+}
+
+void RadioCommands::localMessage() { embInfo(true); }
+void RadioCommands::radioInformation() { embInfo(false); }
+
+void RadioCommands::embInfo(bool fillMemory)
+{
+    if (m_transfer->active())
+        return;
+    if (m_transfer->OpenPort(TransferMode::EmbInfo))
+        m_transfer->start(fillMemory);
+}
+
+bool RadioCommands::askRetry()
+{
+    return m_shell.dialogs().message(m_progress ? static_cast<QWidget *>(m_progress) : m_mainWindow,
+                                     m_shell.state().text(txt::Connection), QMessageBox::Question,
+                                     QMessageBox::Ok | QMessageBox::Cancel)
+        == QMessageBox::Ok;
+}
+
+bool RadioCommands::askPassword()
+{
+    FrmPassWord dialog(m_shell, m_progress ? static_cast<QWidget *>(m_progress) : m_mainWindow);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void RadioCommands::showMessage(const QString &text, MessageSink::Icon icon)
+{
+    m_shell.dialogs().message(m_progress ? static_cast<QWidget *>(m_progress) : m_mainWindow, text, boxIcon(icon));
+}
+
+void RadioCommands::progress(int percent)
+{
+    if (m_progress && m_progress->isVisible())
+        m_progress->SetProgressValue(percent);
+}
+
+void RadioCommands::setCaption(const QString &caption)
+{
+    if (!m_progress)
+        return;
+    m_savedCaption = m_progress->windowTitle();
+    m_progress->setWindowTitle(caption);
+}
+
+void RadioCommands::restoreCaption()
+{
+    if (m_progress && !m_savedCaption.isEmpty())
+        m_progress->setWindowTitle(m_savedCaption);
+}
+
+void RadioCommands::portSettingsSaved() { m_shell.refreshMainCaption(); }
+
+void RadioCommands::finished(TransferMode mode, bool success)
+{
+    if (m_progress)
+        m_progress->done(success ? QDialog::Accepted : QDialog::Rejected);
+    if (!success)
+        return;
+    if (mode == TransferMode::Read) {
+        // The working image now holds the radio's data as a new, untitled document.
+        m_shell.closeAllChildWindows();
+        m_shell.refreshMainCaption();
+        m_shell.showChildWindow(QStringLiteral("frmCommChInfo"));
+    } else if (mode == TransferMode::EmbInfo) {
+        FrmEMG dialog(m_shell, m_mainWindow);
+        dialog.exec();
+    }
+}
+
+} // namespace veltramo::ui

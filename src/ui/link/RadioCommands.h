@@ -1,0 +1,71 @@
+#pragma once
+
+#include "link/Transfer.h"
+#include "ui/link/FrmProgress.h"
+#include "ui/shell/ProgramCommands.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+class QWidget;
+
+namespace veltramo {
+class SerialLine;
+}
+
+namespace veltramo::ui {
+
+class FrmProgress;
+class Shell;
+
+// Program > Read from Radio, Write to Radio, Edit > Local Message and Tools > Radio Information:
+// the desktop's side of a transfer. Questions and messages go through the shell's dialogs, progress
+// through FrmProgress; the transfer itself runs on the event loop.
+class RadioCommands : public QObject, public ProgramCommands, public TransferPrompts {
+    Q_OBJECT
+public:
+    // With no line given, the commands use the serial port of the settings.
+    RadioCommands(Shell &shell, QWidget *mainWindow, SerialLine *line = nullptr, int replyTimeoutMs = kDefaultReplyTimeoutMs);
+    ~RadioCommands() override;
+
+    void readFromRadio() override;
+    void writeToRadio() override;
+    void localMessage() override;
+    void radioInformation() override;
+
+    Transfer &transfer() { return *m_transfer; }
+    // The progress window while a read or write runs.
+    FrmProgress *progressWindow() const { return m_progress; }
+    // The write timer that lets the windows' own follow-up events run before the write.
+    QTimer &WaitSaveDataTimer() { return m_waitSaveDataTimer; }
+
+private:
+    void storePendingInputs();
+    void continueWrite();
+    void runWithProgress(bool write);
+    void embInfo(bool fillMemory);
+
+    // TransferPrompts
+    bool askRetry() override;
+    bool askPassword() override;
+    void showMessage(const QString &text, MessageSink::Icon icon) override;
+    void progress(int percent) override;
+    void setCaption(const QString &caption) override;
+    void restoreCaption() override;
+    void portSettingsSaved() override;
+    void finished(TransferMode mode, bool success) override;
+
+    Shell &m_shell;
+    QWidget *m_mainWindow;
+    std::unique_ptr<SerialLine> m_ownLine;
+    SerialLine *m_line;
+    std::unique_ptr<Transfer> m_transfer;
+    QPointer<FrmProgress> m_progress;
+    QString m_savedCaption;
+    QTimer m_waitSaveDataTimer;
+};
+
+} // namespace veltramo::ui

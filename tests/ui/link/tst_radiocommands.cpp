@@ -1,0 +1,211 @@
+// The desktop's read, write and radio-information commands against the virtual radio on the
+// in-memory line: what the technician is asked and told, and what reaches the image and the radio.
+#include "support/FakeShell.h"
+
+#include "data/Document.h"
+#include "link/MemoryLine.h"
+#include "link/MemoryMap.h"
+#include "radio/DemoRadio.h"
+#include "radio/RadioLink.h"
+#include "radio/VirtualRadio.h"
+#include "shell/Texts.h"
+#include "ui/link/FrmEMG.h"
+#include "ui/link/FrmPassWord.h"
+#include "ui/link/FrmProgress.h"
+#include "ui/link/RadioCommands.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace veltramo;
+
+namespace {
+
+constexpr int kTimeoutMs = 30;
+
+struct Bench {
+    test::FakeShell shell;
+    MemoryLinePair pair;
+    VirtualRadio radio;
+    RadioLink link{radio, pair.radio()};
+    ui::RadioCommands commands{shell, nullptr, &pair.program(), kTimeoutMs};
+
+    Bench()
+    {
+        shell.state().port = QStringLiteral("mem");
+        radio.memory = demoMemory(2);
+    }
+    QStringList shown() const { return shell.scripted.texts(); }
+};
+
+// Answers the next modal window of type T once it is up.
+template <typename T>
+void whenModal(std::function<void(T *)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        std::function<void()> poll;
+        auto tries = std::make_shared<int>(0);
+        auto tick = std::make_shared<std::function<void()>>();
+        *tick = [answer, tries, tick] {
+            if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
+                answer(w);
+                return;
+            }
+            if (++*tries < 500)
+                QTimer::singleShot(5, *tick);
+        };
+        (*tick)();
+    });
+}
+
+} // namespace
+
+class TestRadioCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readFillsTheImageAndReportsCompletion()
+    {
+        Bench b;
+        b.shell.state().documentPath = QStringLiteral("/tmp/customer.dat");
+        b.shell.state().untitled = false;
+        b.commands.readFromRadio();
+
+        QCOMPARE(b.shown().first(), b.shell.state().text(txt::ReadQuestion));
+        QCOMPARE(b.shown().last(), QStringLiteral("Read Data Completed."));
+        ProgramState expected;
+        expected.appDir = b.shell.state().appDir;
+        ResetToDefaults(expected);
+        ReadConversion(b.radio.memory, expected);
+        QVERIFY(b.shell.state().working == expected.working);
+        QCOMPARE(b.shell.state().documentPath, QStringLiteral("new.dat"));
+        QVERIFY(b.shell.state().untitled);
+        QVERIFY(!b.commands.transfer().active());
+        if (b.shell.registry.contains(QStringLiteral("frmCommChInfo")))
+            QVERIFY(b.shell.findChildWindow(QStringLiteral("frmCommChInfo")));
+    }
+
+    void cancelledQuestionTouchesNothing()
+    {
+        Bench b;
+        const RadioImage before = b.shell.state().working;
+        b.shell.scripted.answers.push_back(QMessageBox::Cancel);
+        b.commands.readFromRadio();
+        QCOMPARE(b.shown().size(), 1);
+        QVERIFY(b.radio.requests.isEmpty());
+        QVERIFY(!b.pair.program().isOpen());
+        QVERIFY(b.shell.state().working == before);
+    }
+
+    void portThatCannotOpenIsReported()
+    {
+        Bench b;
+        b.pair.program().openFilter = [](const LineSettings &) { return false; };
+        b.commands.readFromRadio();
+        QCOMPARE(b.shown(), QStringList{QStringLiteral("Cannot Open Communication Port.")});
+        QCOMPARE(b.shell.scripted.shown.first().icon, QMessageBox::Critical);
+    }
+
+    void silenceThenRetryThenCancelLeavesImageUntouched()
+    {
+        Bench b;
+        const RadioImage before = b.shell.state().working;
+        b.radio.faults.silenceAfter = 10;
+        b.shell.scripted.answers = {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Cancel};
+        b.commands.readFromRadio();
+        const QString retry = QStringLiteral("Check Connection. Retry or Cancel?");
+        QCOMPARE(b.shown().count(retry), 2);
+        QVERIFY(!b.shown().contains(QStringLiteral("Read Data Completed.")));
+        QVERIFY(b.shell.state().working == before);
+        QVERIFY(!b.pair.program().isOpen());
+    }
+
+    void wrongThenRightPassword()
+    {
+        Bench b;
+        b.radio.setPassword(QStringLiteral("7Ab"));
+        b.shell.state().programPassword = QStringLiteral("7ab");
+        whenModal<ui::FrmPassWord>([](ui::FrmPassWord *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QStringLiteral("7Ab"));
+            d->findChild<QPushButton *>(QStringLiteral("CommandOK"))->click();
+        });
+        b.commands.readFromRadio();
+        QCOMPARE(b.shown().last(), QStringLiteral("Read Data Completed."));
+        QCOMPARE(b.shell.state().programPassword, QStringLiteral("7Ab"));
+    }
+
+    void refusedPasswordEndsTheRead()
+    {
+        Bench b;
+        b.radio.setPassword(QStringLiteral("12"));
+        const RadioImage before = b.shell.state().working;
+        whenModal<ui::FrmPassWord>([](ui::FrmPassWord *d) {
+            d->findChild<QPushButton *>(QStringLiteral("CommandCancel"))->click();
+        });
+        b.commands.readFromRadio();
+        QCOMPARE(b.shown().last(), QStringLiteral("PassWord Failure!"));
+        QVERIFY(b.shell.state().working == before);
+    }
+
+    void modelMismatchIsReported()
+    {
+        Bench b;
+        b.radio.model = QStringLiteral("OTHER");
+        b.commands.readFromRadio();
+        QCOMPARE(b.shown().last(), QStringLiteral("Model type is wrong!"));
+        QCOMPARE(b.shell.scripted.shown.last().icon, QMessageBox::Warning);
+    }
+
+    void writeSendsTheImage()
+    {
+        Bench b;
+        ProgramState &s = b.shell.state();
+        s.working.message.line1.write(QByteArrayLiteral("HELLO"));
+        b.commands.writeToRadio();
+        QTRY_COMPARE(b.shown().size(), 2);
+        QCOMPARE(b.shown().first(), s.text(txt::WriteQuestion));
+        QCOMPARE(b.shown().last(), QStringLiteral("Write Data Completed."));
+        QCOMPARE(b.radio.memory.mid(0x0A10, 6), QByteArray("HELLO\xFF"));
+        QByteArray expected(kRadioMemorySize, char(0xFF));
+        WriteConversion(s, expected);
+        QCOMPARE(b.radio.memory.left(0x0A50), expected.left(0x0A50));
+    }
+
+    void writeWithOnlyTheVfoIsRefused()
+    {
+        Bench b;
+        b.shell.state().working.channelCount = 1;
+        b.commands.writeToRadio();
+        QTRY_COMPARE(b.shown().size(), 1);
+        QCOMPARE(b.shown().first(), QString::fromUtf8(txt::NoVfoChannel.en));
+        QVERIFY(b.radio.requests.isEmpty());
+    }
+
+    void testModeWriteSendsTestDataFirst()
+    {
+        Bench b;
+        b.shell.state().testMode = true;
+        b.shell.state().testDataWorking[5] = 1000;
+        b.commands.writeToRadio();
+        QTRY_VERIFY(b.shown().contains(QStringLiteral("Write Data Completed.")));
+        QCOMPARE(b.radio.memory.mid(0x0C10 + 5, 2), QByteArray("\x03\xE8", 2));
+    }
+
+    void localMessageShowsEmbeddedInformation()
+    {
+        Bench b;
+        bool shownWindow = false;
+        whenModal<ui::FrmEMG>([&shownWindow](ui::FrmEMG *d) {
+            shownWindow = true;
+            d->accept();
+        });
+        b.commands.localMessage();
+        QTRY_VERIFY(shownWindow);
+        QVERIFY(!b.commands.transfer().active());
+    }
+};
+
+QTEST_MAIN(TestRadioCommands)
+#include "tst_radiocommands.moc"

@@ -173,6 +173,25 @@ private slots:
         QCOMPARE(b.radio.memory.left(0x0A50), expected.left(0x0A50));
     }
 
+    // What the technician typed but did not yet leave reaches the image before the write.
+    void writeCommitsPendingInputOfOpenWindows()
+    {
+        Bench b;
+        auto *options = b.shell.showChildWindow(QStringLiteral("FrmOptFeatures"));
+        auto *dtmf = b.shell.showChildWindow(QStringLiteral("FrmDTMF"));
+        QVERIFY(options && dtmf);
+        auto *bot = options->findChild<QLineEdit *>(QStringLiteral("Text1_0"));
+        bot->setEnabled(true);
+        bot->selectAll();
+        QTest::keyClicks(bot, QStringLiteral("987"));
+        QTest::keyClicks(dtmf->findChild<QLineEdit *>(QStringLiteral("Text1_0")), QStringLiteral("1*2#"));
+
+        b.commands.writeToRadio();
+        QTRY_VERIFY(b.shown().contains(QStringLiteral("Write Data Completed.")));
+        QCOMPARE(b.shell.state().working.option.BotCode.text(), QStringLiteral("987"));
+        QCOMPARE(b.radio.memory.mid(0x0990, 5), QByteArray("\x01\x0E\x02\x0F\xFF", 5));
+    }
+
     void writeWithOnlyTheVfoIsRefused()
     {
         Bench b;

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -131,8 +132,9 @@ void FrmCHBatch::build()
     m_applyButton = named<QPushButton>(this, QStringLiteral("CommandApply"));
     m_closeButton = named<QPushButton>(this, QStringLiteral("CommandClose"));
     m_helpButton = named<QPushButton>(this, QStringLiteral("CommandHelp"));
-    m_applyButton->setAutoDefault(false);
-    m_functionButton->setAutoDefault(false);
+    // Enter moves between the controls; it never presses a button of the dialog by itself.
+    for (QPushButton *b : {m_functionButton, m_applyButton, m_closeButton, m_helpButton})
+        b->setAutoDefault(false);
     connect(m_functionButton, &QPushButton::clicked, this, [this] {
         m_panels->setCurrentIndex(functionPanelShown() ? 0 : 1);
         m_functionButton->setText(text(functionPanelShown() ? bt::FunctionButtonToValues : bt::FunctionButtonToFunctions));
@@ -148,6 +150,8 @@ void FrmCHBatch::build()
     buttons->addWidget(m_helpButton);
 
     auto *layout = new QVBoxLayout(this);
+    // The dialog takes the size of the functions it shows, growing and shrinking as they change.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_channelFrame);
     layout->addWidget(m_panels, 1);
     layout->addLayout(buttons);
@@ -177,7 +181,8 @@ QWidget *FrmCHBatch::buildValuesPanel()
     };
     auto box = [](QWidget *parent, const QString &name) {
         auto *b = named<QLineEdit>(parent, name);
-        b->setMaximumWidth(twips(1500));
+        b->setMinimumWidth(twips(1400));
+        b->setMaximumWidth(twips(1600));
         return b;
     };
 
@@ -294,17 +299,15 @@ QWidget *FrmCHBatch::buildValuesPanel()
             m_check[kBatchTalkAround]->setChecked(false);
     });
 
-    auto *left = new QVBoxLayout;
-    for (int f = kBatchRx; f <= kBatchEncode; ++f)
-        left->addWidget(m_frame[f]);
-    left->addStretch();
-    auto *right = new QVBoxLayout;
-    right->addLayout(combos);
-    right->addLayout(checks);
-    right->addStretch();
-    auto *layout = new QHBoxLayout(m_valuesFrame);
-    layout->addLayout(left, 3);
-    layout->addLayout(right, 2);
+    // Frequencies on the left, tones on the right, the plain settings below them.
+    auto *layout = new QGridLayout(m_valuesFrame);
+    layout->addWidget(m_frame[kBatchRx], 0, 0);
+    layout->addWidget(m_frame[kBatchTx], 1, 0);
+    layout->addWidget(m_frame[kBatchDecode], 0, 1);
+    layout->addWidget(m_frame[kBatchEncode], 1, 1);
+    layout->addLayout(combos, 2, 0, Qt::AlignTop);
+    layout->addLayout(checks, 2, 1, Qt::AlignTop);
+    layout->setRowStretch(3, 1);
     return m_valuesFrame;
 }
 
@@ -325,6 +328,8 @@ QWidget *FrmCHBatch::buildFunctionPanel()
     }
     m_selectAll = named<QPushButton>(m_functionsFrame, QStringLiteral("CommandSelectAll"));
     m_selectNone = named<QPushButton>(m_functionsFrame, QStringLiteral("CommandSelectNone"));
+    m_selectAll->setAutoDefault(false);
+    m_selectNone->setAutoDefault(false);
     auto tickAll = [this](bool on) {
         for (QCheckBox *c : m_select)
             if (c->isVisibleTo(m_functionsFrame))
@@ -419,6 +424,15 @@ void FrmCHBatch::ShowBatchFun()
     const auto &flags = m_shell.state().batchFlags;
     for (int f = 0; f < kBatchFlags; ++f)
         m_frame[f]->setVisible(flags[f] != 0);
+    relayout();
+}
+
+void FrmCHBatch::relayout()
+{
+    // Hiding controls of a window not shown yet leaves the cached layout sizes stale.
+    for (QLayout *l : findChildren<QLayout *>())
+        l->invalidate();
+    adjustSize();
 }
 
 void FrmCHBatch::SetShowData()
@@ -457,6 +471,7 @@ void FrmCHBatch::setFunction(int index, bool on)
     s.batchFlags[index] = on ? 1 : 0;
     saveBatchFlags(s); // a failed write leaves the flags in memory as they are
     m_frame[index]->setVisible(on);
+    relayout();
 }
 
 void FrmCHBatch::updateRangeEnabled()

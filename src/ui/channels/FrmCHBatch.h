@@ -53,6 +53,7 @@ private:
     QWidget *buildValuesPanel();
     QWidget *buildFunctionPanel();
     void setFunction(int index, bool on);
+    void relayout();
     void normalizeBox(QLineEdit *box);
     void updateRangeEnabled();
     BatchRequest request() const;

@@ -62,6 +62,11 @@ void frmCommChInfo::buildGrid()
     m_grid->horizontalHeader()->setFixedHeight(twips(500));
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->horizontalHeader()->setSectionsClickable(false);
+    m_grid->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    // The column widths are the radio program's own; a slightly smaller type lets the texts fit them.
+    QFont small = m_grid->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    m_grid->setFont(small);
     m_grid->setWordWrap(false);
     m_grid->setTabKeyNavigation(false);
     m_grid->installEventFilter(this);

@@ -69,6 +69,7 @@ private slots:
     void frequencyRangeCheck_data();
     void frequencyRangeCheck();
     void pendingInputIsStored();
+    void arrowsAndEscape();
     void openingTheChannelEditor_data();
     void openingTheChannelEditor();
     void helpContexts_data();
@@ -313,6 +314,31 @@ void TestChannelList::pendingInputIsStored()
     static_cast<ui::PendingInput *>(list)->storePendingInput();
     QCOMPARE(fx.record(3)->rxFreq.text(), QStringLiteral("447500000"));
     QCOMPARE(list->cellText(4, 1), QStringLiteral("447.500000"));
+}
+
+void TestChannelList::arrowsAndEscape()
+{
+    ChannelFixture fx;
+    fx.setChannels({3, 4});
+    auto *list = fx.open<frmCommChInfo>("frmCommChInfo");
+    // Opening the window puts the RX editor of the VFO row under the keyboard.
+    QCOMPARE(cursorOf(list), qMakePair(1, 1));
+    QVERIFY(focused() == list->openEditor());
+
+    clickCell(list, 4, 1);
+    QTest::keyClicks(focused(), "447");
+    QTest::keyClick(focused(), Qt::Key_Escape); // back to the stored text, still in the cell
+    QCOMPARE(qobject_cast<QLineEdit *>(focused())->text(), QStringLiteral("446.025000"));
+    QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(focused(), "447.5");
+    QTest::keyClick(focused(), Qt::Key_Down); // stores and goes down the column
+    QCOMPARE(cursorOf(list), qMakePair(5, 1));
+    QCOMPARE(fx.record(3)->rxFreq.text(), QStringLiteral("447500000"));
+    QTest::keyClick(focused(), Qt::Key_Up);
+    QTest::keyClick(focused(), Qt::Key_Up);
+    QCOMPARE(cursorOf(list), qMakePair(3, 1));
+    QCOMPARE(qobject_cast<QLineEdit *>(focused())->text(), QString());
+    QCOMPARE(fx.record(4)->rxFreq.text(), QStringLiteral("446025000"));
 }
 
 void TestChannelList::openingTheChannelEditor_data()

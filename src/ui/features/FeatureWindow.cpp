@@ -4,6 +4,7 @@
 #include "ui/shell/TextGuard.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -23,6 +24,13 @@ void FeatureWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         setCaptions();
     QWidget::changeEvent(event);
+}
+
+void FeatureWindow::closeEvent(QCloseEvent *event)
+{
+    if (auto *pending = dynamic_cast<PendingInput *>(this))
+        pending->storePendingInput();
+    QWidget::closeEvent(event);
 }
 
 void FeatureWindow::setCloseHelpCaptions()

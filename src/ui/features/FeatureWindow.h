@@ -28,6 +28,9 @@ protected:
     // Sets every caption in the current language and realigns the labels.
     virtual void setCaptions() = 0;
     void changeEvent(QEvent *event) override;
+    // Typed input still in a control is stored when the window closes by any way, not only
+    // when the focus leaves the control.
+    void closeEvent(QCloseEvent *event) override;
 
     // SetCloseHelpCaptions.
     void setCloseHelpCaptions();

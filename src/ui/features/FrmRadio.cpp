@@ -91,6 +91,14 @@ void FrmRadio::SaveRadio(int index)
     double &preset = state().working.broadcastPresets[index];
     preset = BroadcastPresetFromText(m_boxes[index]->text());
     m_boxes[index]->setText(BroadcastPresetText(preset));
+    m_boxes[index]->setModified(false);
+}
+
+void FrmRadio::storePendingInput()
+{
+    for (int i = 0; i < kBroadcastPresets; ++i)
+        if (m_boxes[i]->isModified())
+            SaveRadio(i);
 }
 
 bool FrmRadio::eventFilter(QObject *watched, QEvent *event)

@@ -9,11 +9,12 @@ namespace veltramo::ui {
 // Broadcast receiver presets: Text1_0..Text1_19, Combo1 mode, Check1 receiver on; Label1
 // (preset frequency), Label2 (mode), Label3 (channel) and Label4_0..Label4_19 (preset numbers).
 // Its texts come from the language file's "Radio" section.
-class FrmRadio : public FeatureWindow {
+class FrmRadio : public FeatureWindow, public PendingInput {
 public:
     FrmRadio(Shell &shell, QWidget *parent);
     void SaveRadio(int index);
     void ShowRadio();
+    void storePendingInput() override;
 
 protected:
     void setCaptions() override;

@@ -41,6 +41,15 @@ private slots:
         QCOMPARE(w->findChild<QLineEdit *>("Text1_0")->text(), shown);
     }
 
+    void closingStoresTheTextBeingTyped()
+    {
+        FakeShell shell;
+        QWidget *w = shell.showChildWindow(QStringLiteral("FrmEmbMsg"));
+        QTest::keyClicks(w->findChild<QLineEdit *>("Text1_0"), "Bye");
+        shell.closeChildWindow(QStringLiteral("FrmEmbMsg"));
+        QCOMPARE(shell.state().working.message.line1.raw().left(4), QByteArray("Bye\0", 4));
+    }
+
     void pasteIsRefused()
     {
         FakeShell shell;

@@ -43,6 +43,17 @@ private slots:
         QCOMPARE(shell.state().working.broadcastPresets[8], 88.8);
     }
 
+    void closingStoresTheBoxBeingTyped()
+    {
+        FakeShell shell;
+        QWidget *w = shell.showChildWindow(QStringLiteral("FrmRadio"));
+        auto *box = w->findChild<QLineEdit *>("Text1_0");
+        box->selectAll();
+        QTest::keyClicks(box, "107.33");
+        shell.closeChildWindow(QStringLiteral("FrmRadio"));
+        QCOMPARE(shell.state().working.broadcastPresets[0], 107.3);
+    }
+
     void showRadio()
     {
         FakeShell shell;

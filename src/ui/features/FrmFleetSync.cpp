@@ -52,7 +52,7 @@ void FrmFleetSync::build()
 {
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
-    placeTwips(m_tabs, 120, 120, 7400, 3900);
+    placeTwips(m_tabs, 120, 120, 7400, 4200);
     auto *settings = new QWidget;
     settings->setObjectName(QStringLiteral("TabFleetSync"));
     auto *table = new QWidget;
@@ -76,15 +76,15 @@ void FrmFleetSync::build()
 
     m_grid = new QTableWidget(kGridRows, 3, table);
     m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
-    placeTwips(m_grid, 240, 240, 6800, 3100);
+    placeTwips(m_grid, 240, 200, 6800, 3500);
     m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(twips(330));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    const int numberWidth = twips(800);
-    const int cellWidth = (m_grid->width() - numberWidth - 4) / 2; // the two value columns share the rest
-    m_grid->setColumnWidth(0, numberWidth);
-    m_grid->setColumnWidth(1, cellWidth);
-    m_grid->setColumnWidth(2, cellWidth);
+    m_grid->setColumnWidth(0, twips(800));
+    // The fleet and ID columns share the width left of the number column equally.
+    m_grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_grid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     for (int r = 0; r < kGridRows; ++r) {
         auto *number = new QTableWidgetItem(QString::number(r + 1));
         number->setFlags(Qt::ItemIsEnabled);
@@ -104,8 +104,8 @@ void FrmFleetSync::build()
     m_editor->installEventFilter(this);
     connect(m_grid, &QTableWidget::cellClicked, this, &FrmFleetSync::openCell);
 
-    addCloseHelp(2700, 4200);
-    setFixedSize(twips(7700), twips(4800));
+    addCloseHelp(2700, 4500);
+    setFixedSize(twips(7700), twips(5100));
 }
 
 void FrmFleetSync::setCaptions()

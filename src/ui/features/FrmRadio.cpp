@@ -14,7 +14,7 @@ namespace veltramo::ui {
 
 namespace {
 constexpr int kPerColumn = 10;
-constexpr int kColumnLeft[2] = {900, 3900};
+constexpr int kColumnLeft[2] = {1300, 4300};
 constexpr int kTop = 600, kRow = 380, kBoxWidth = 1300;
 } // namespace
 
@@ -39,10 +39,10 @@ FrmRadio::FrmRadio(Shell &shell, QWidget *parent) : FeatureWindow(shell, parent,
         if (i >= 0)
             state().working.broadcastMode = qint16(i);
     });
-    m_enable = addCheck(this, QStringLiteral("Check1"), kColumnLeft[1] - 600, bottom + 15, 3000);
+    m_enable = addCheck(this, QStringLiteral("Check1"), kColumnLeft[1] - 700, bottom + 15, 3000);
     connect(m_enable, &QCheckBox::clicked, this, [this](bool on) { state().working.broadcastEnable = on ? 1 : 0; });
-    addCloseHelp(1500, bottom + 520);
-    setFixedSize(twips(kColumnLeft[1] + kBoxWidth + 400), twips(bottom + 1150));
+    addCloseHelp(1900, bottom + 520);
+    setFixedSize(twips(kColumnLeft[1] + kBoxWidth + 900), twips(bottom + 1150));
     setCaptions();
 }
 
@@ -68,6 +68,7 @@ void FrmRadio::setCaptions()
         m_mode->addItems({radioText(26005), radioText(26006)});
     }
     m_enable->setText(radioText(26007));
+    m_enable->adjustSize();
     setCloseHelpCaptions();
     ShowRadio();
 }

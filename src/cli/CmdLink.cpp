@@ -87,6 +87,8 @@ public:
     }
     void finished(TransferMode, bool success) override
     {
+        if (success && m_barShown)
+            progress(100); // the bar follows the last block's address; the end is the whole
         clearBar();
         m_success = success;
         m_done = true;

@@ -2,6 +2,7 @@
 #include "link/MemoryMap.h"
 #include "radio/DemoRadio.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -29,10 +30,11 @@ private slots:
     void readThenWrite();
     void wrongPassword();
     void portMissing();
+    void testModeCarriesTestData();
 
 private:
     bool startRadio(const QStringList &args);
-    Run cli(const QStringList &args, const QString &password = QString());
+    Run cli(const QStringList &args, const QString &password = QString(), const QString &appDir = QString());
 
     QTemporaryDir m_dir;
     QProcess m_radio;
@@ -69,7 +71,7 @@ bool CliRadioTest::startRadio(const QStringList &args)
     return path.startsWith(QLatin1String("/dev/")) && QFile::exists(m_link);
 }
 
-Run CliRadioTest::cli(const QStringList &args, const QString &password)
+Run CliRadioTest::cli(const QStringList &args, const QString &password, const QString &appDir)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -78,7 +80,9 @@ Run CliRadioTest::cli(const QStringList &args, const QString &password)
         env.insert(QStringLiteral("VELTRAMO_PASSWORD"), password);
     p.setProcessEnvironment(env);
     p.start(kBin + QStringLiteral("/veltramo-cli"),
-            QStringList{"--app-dir", QStringLiteral(VELTRAMO_TEST_DATA_DIR), "--config-dir", m_dir.filePath("cfg")} + args);
+            QStringList{"--app-dir", appDir.isEmpty() ? QStringLiteral(VELTRAMO_TEST_DATA_DIR) : appDir, "--config-dir",
+                        m_dir.filePath("cfg")}
+                + args);
     Run r;
     if (!p.waitForFinished(30000)) {
         p.kill();
@@ -102,6 +106,7 @@ void CliRadioTest::readThenWrite()
     QCOMPARE(read.exitCode, 0);
     QVERIFY2(read.out.contains(QStringLiteral("Read Data Completed.")), qPrintable(read.out + read.err));
     QCOMPARE(QFileInfo(dat).size(), qint64(8535));
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("out.ted")))); // not in test mode
     // The password never shows: not in the output, not in the trace.
     QVERIFY(!read.out.contains(QStringLiteral("2468")) && !read.err.contains(QStringLiteral("2468")));
     QFile t(trace);
@@ -142,6 +147,50 @@ void CliRadioTest::portMissing()
 
     Run usage = cli({"read", "--retries", "x", dat});
     QCOMPARE(usage.exitCode, 2);
+}
+
+void CliRadioTest::testModeCarriesTestData()
+{
+    // An installation with the factory marker: the read saves the radio's test data beside the data
+    // file, the write sends the companion's values first.
+    const QString appDir = m_dir.filePath(QStringLiteral("app"));
+    QDirIterator it(QStringLiteral(VELTRAMO_TEST_DATA_DIR), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString to = appDir + from.mid(int(qstrlen(VELTRAMO_TEST_DATA_DIR)));
+        QDir().mkpath(QFileInfo(to).path());
+        QVERIFY(QFile::copy(from, to));
+    }
+    QFile marker(appDir + QStringLiteral("/TestData.ini"));
+    QVERIFY(marker.open(QIODevice::WriteOnly));
+    marker.write("MR7604K_2381_Benches_ProbeCfgSets");
+    marker.close();
+
+    const QString dump = m_dir.filePath(QStringLiteral("dump.bin"));
+    QVERIFY(startRadio({"--dump", dump}));
+    const QString dat = m_dir.filePath(QStringLiteral("bench.dat"));
+    const QString ted = m_dir.filePath(QStringLiteral("bench.ted"));
+    QCOMPARE(cli({"read", "--port", m_link, dat}, QString(), appDir).exitCode, 0);
+    QFile t(ted);
+    QVERIFY(t.open(QIODevice::ReadOnly));
+    QByteArray values = t.readAll();
+    t.close();
+    QCOMPARE(values.size(), 32);
+    const TestData demo = decodeTestDataBlock(demoMemory(2).mid(radioaddr::kTestData, radioaddr::kTestDataSize));
+    for (int i = 0; i < 14; ++i)
+        QCOMPARE(qint16(quint8(values[2 * i]) | quint8(values[2 * i + 1]) << 8), demo[i]);
+
+    values[10] = char(0xE8); // value 5 := 1000
+    values[11] = char(0x03);
+    QVERIFY(t.open(QIODevice::WriteOnly));
+    t.write(values);
+    t.close();
+    QCOMPARE(cli({"write", "--port", m_link, dat}, QString(), appDir).exitCode, 0);
+    QFile d(dump);
+    QVERIFY(d.open(QIODevice::ReadOnly));
+    const QByteArray block = d.readAll().mid(radioaddr::kTestData, radioaddr::kTestDataSize);
+    QCOMPARE(block.mid(5, 2), QByteArray("\x03\xE8"));
+    QCOMPARE(decodeTestDataBlock(block)[6], demo[6]);
 }
 
 QTEST_MAIN(CliRadioTest)

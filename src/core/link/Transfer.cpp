@@ -103,6 +103,7 @@ void Transfer::setTransferParameters()
     m_cursor = m_initialCursor;
     m_retry = 0;
     m_lastProgress = 0;
+    m_receivedTestData.reset();
 }
 
 bool Transfer::OpenPort(TransferMode mode)
@@ -236,6 +237,8 @@ void Transfer::endTransfer(bool success)
     if (success && mode == TransferMode::Read) {
         // Converted only now, so that a failed or cancelled read never touches the working image.
         ReadConversion(m_memory, m_state);
+        if (m_receivedTestData)
+            m_state.testDataWorking = *m_receivedTestData;
         m_state.documentPath = QStringLiteral("new.dat");
         m_state.untitled = true;
     } else if (success && mode == TransferMode::EmbInfo) {
@@ -317,7 +320,7 @@ void Transfer::onReceived()
             parseIdentification(reply);
         nextStep();
     } else if (isTestDataReply(reply)) {
-        m_state.testDataWorking = decodeTestDataBlock(reply.mid(4 + radioaddr::kTestData - addressOf(reply)));
+        m_receivedTestData = decodeTestDataBlock(reply.mid(4 + radioaddr::kTestData - addressOf(reply)));
         nextStep();
     } else if (IsPasswordBlock(reply)) {
         if (PasswordMatches(reply))

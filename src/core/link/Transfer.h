@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace veltramo {
 
@@ -156,6 +157,7 @@ private:
     int m_radioBand = 0;
     QString m_radioFirmware;
     QByteArray m_memory;
+    std::optional<TestData> m_receivedTestData; // applied with the image at the end of a good read
 
     // Search state.
     TransferMode m_searchSavedMode = TransferMode::None;

@@ -118,15 +118,22 @@ void TransferTest::failedReadLeavesImage()
 {
     LinkBench b;
     b.radio.memory = demoMemory(2);
-    b.radio.faults.silenceAfter = 30; // in the middle of the blocks
+    b.radio.faults.silenceAfter = 110; // after the block holding the test data (the 102nd reply)
     ResetToDefaults(b.state);
     const RadioImage before = b.state.working;
+    b.state.testDataWorking.fill(3);
+    const TestData testDataBefore = b.state.testDataWorking;
+    b.state.documentPath = QStringLiteral("/tmp/customer.dat");
+    b.state.untitled = false;
     b.prompts.retryAnswers = 0;
     QVERIFY(b.transfer.runRead());
     QVERIFY(waitFinished(b.prompts));
     QVERIFY(!b.prompts.success);
     QCOMPARE(b.prompts.retryQuestions, 1);
     QCOMPARE(b.state.working, before);
+    QCOMPARE(b.state.testDataWorking, testDataBefore);
+    QCOMPARE(b.state.documentPath, QStringLiteral("/tmp/customer.dat"));
+    QVERIFY(!b.state.untitled);
     QVERIFY(b.prompts.messages.isEmpty()); // Cancel ends without a message
     QVERIFY(!b.pair.program().isOpen());
 }

@@ -304,9 +304,13 @@ void FrmDTMF::commitCell()
     const int row = m_editRow;
     m_editRow = -1;
     const QString code = m_editor->text();
+    m_editor->hide();
+    // A cell only looked at is not an edit: committing it unchanged would add an entry with an
+    // empty code for every empty cell clicked.
+    if (code == m_grid->item(row, 1)->text())
+        return;
     m_grid->item(row, 1)->setText(code);
     SetAutodial(state().working, row + 1, code);
-    m_editor->hide();
 }
 
 bool FrmDTMF::eventFilter(QObject *watched, QEvent *event)

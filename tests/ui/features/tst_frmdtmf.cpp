@@ -177,7 +177,9 @@ private slots:
         QCOMPARE(img.autodial[1].memoryNo, qint16(2));
         QCOMPARE(grid->item(4, 1)->text(), QStringLiteral("1*B2"));
 
+        clickCell(grid, 8); // looking at an empty cell adds no entry
         clickCell(grid, 4);
+        QCOMPARE(img.autodialCount, qint16(2));
         QCOMPARE(editor->text(), QStringLiteral("1*B2"));
         QTest::keyClick(editor, Qt::Key_Backspace); // whole text selected on entry
         w->storePendingInput();

@@ -4,6 +4,8 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -123,6 +125,13 @@ void CliRadioTest::readThenWrite()
     QFile d(dump);
     QVERIFY(d.open(QIODevice::ReadOnly));
     QCOMPARE(d.readAll().left(radioaddr::kWrittenRangeEnd), demoMemory(2).left(radioaddr::kWrittenRangeEnd));
+
+    Run info = cli({"info", "--port", m_link, "--json"});
+    QCOMPARE(info.exitCode, 0);
+    const QJsonObject obj = QJsonDocument::fromJson(info.out.toUtf8()).object();
+    QCOMPARE(obj.value(QStringLiteral("serial")).toString(), QStringLiteral("2026031200000017"));
+    QCOMPARE(obj.value(QStringLiteral("band")).toString(), QStringLiteral("400 - 480 MHz"));
+    QCOMPARE(obj.value(QStringLiteral("writtenFlags")).toString(), QStringLiteral("11100"));
 }
 
 void CliRadioTest::wrongPassword()

@@ -5,7 +5,6 @@
 #include "link/Ports.h"
 #include "shell/Texts.h"
 
-#include <QFileInfo>
 
 namespace veltramo {
 

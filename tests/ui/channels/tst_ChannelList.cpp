@@ -343,18 +343,25 @@ void TestChannelList::arrowsAndEscape()
 
 void TestChannelList::openingTheChannelEditor_data()
 {
-    QTest::addColumn<bool>("byButton");
-    QTest::newRow("More column") << false;
-    QTest::newRow("editor button") << true;
+    QTest::addColumn<QString>("how");
+    QTest::newRow("More column") << "more";
+    QTest::newRow("editor button") << "button";
+    QTest::newRow("Enter on the grid") << "enter";
 }
 
 void TestChannelList::openingTheChannelEditor()
 {
-    QFETCH(bool, byButton);
+    QFETCH(QString, how);
     ChannelFixture fx;
     fx.setChannels({3, 7});
     auto *list = fx.open<frmCommChInfo>("frmCommChInfo");
-    if (byButton) {
+    if (how == QLatin1String("enter")) {
+        clickCell(list, 8, frmCommChInfo::kColMore);
+        fx.shell.closeChildWindow(QStringLiteral("FrmCHInfoEdit"));
+        QVERIFY(!fx.shell.findChildWindow(QStringLiteral("FrmCHInfoEdit")));
+        gridOf(list)->setFocus();
+        QTest::keyClick(gridOf(list), Qt::Key_Return);
+    } else if (how == QLatin1String("button")) {
         clickCell(list, 8, 1);
         QTest::keyClicks(focused(), "447.5"); // typed but not committed: the button stores it first
         QTest::mouseClick(list->findChild<QPushButton *>(QStringLiteral("CommandEdit")), Qt::LeftButton);

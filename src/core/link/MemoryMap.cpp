@@ -94,26 +94,35 @@ struct EmbText {
     int address;
     int length;
     void (*store)(EmbInfoRec &, const QByteArray &);
+    QByteArray (*load)(const EmbInfoRec &);
 };
 template <auto Field>
 void storeFixed(EmbInfoRec &rec, const QByteArray &text) { (rec.*Field).write(text); }
 template <auto Field>
+QByteArray loadFixed(const EmbInfoRec &rec) { return (rec.*Field).read(); }
+template <auto Field>
 void storeString(EmbInfoRec &rec, const QByteArray &text) { rec.*Field = QString::fromLatin1(text); }
+template <auto Field>
+QByteArray loadString(const EmbInfoRec &rec) { return (rec.*Field).toLatin1(); }
 
+#define VELTRAMO_EMB_FIXED(field) &storeFixed<&EmbInfoRec::field>, &loadFixed<&EmbInfoRec::field>
+#define VELTRAMO_EMB_STRING(field) &storeString<&EmbInfoRec::field>, &loadString<&EmbInfoRec::field>
 constexpr EmbText kEmbTexts[] = {
-    {0x0A81, 5, &storeString<&EmbInfoRec::EmgModel>},
-    {0x0A88, 4, &storeString<&EmbInfoRec::EmgAreaCode>},
-    {0x0A90, 16, &storeFixed<&EmbInfoRec::EmgSerial>},
-    {0x0AA0, 16, &storeFixed<&EmbInfoRec::EmgProductDate>},
-    {0x0AB0, 8, &storeFixed<&EmbInfoRec::EmgBatch>},
-    {0x0AB8, 4, &storeFixed<&EmbInfoRec::EmgCustomerCode>},
-    {0x0AC0, 16, &storeFixed<&EmbInfoRec::EmgMaintainDate>},
-    {0x0AD0, 16, &storeFixed<&EmbInfoRec::EmgDealerCode>},
-    {0x0AE0, 16, &storeFixed<&EmbInfoRec::EmgStockDate>},
-    {0x0AF0, 16, &storeFixed<&EmbInfoRec::EmgSellDate>},
-    {0x0B00, 16, &storeFixed<&EmbInfoRec::EmgSeller>},
-    {0x0B10, 96, &storeFixed<&EmbInfoRec::EmgMaintainNote>},
+    {0x0A81, 5, VELTRAMO_EMB_STRING(EmgModel)},
+    {0x0A88, 4, VELTRAMO_EMB_STRING(EmgAreaCode)},
+    {0x0A90, 16, VELTRAMO_EMB_FIXED(EmgSerial)},
+    {0x0AA0, 16, VELTRAMO_EMB_FIXED(EmgProductDate)},
+    {0x0AB0, 8, VELTRAMO_EMB_FIXED(EmgBatch)},
+    {0x0AB8, 4, VELTRAMO_EMB_FIXED(EmgCustomerCode)},
+    {0x0AC0, 16, VELTRAMO_EMB_FIXED(EmgMaintainDate)},
+    {0x0AD0, 16, VELTRAMO_EMB_FIXED(EmgDealerCode)},
+    {0x0AE0, 16, VELTRAMO_EMB_FIXED(EmgStockDate)},
+    {0x0AF0, 16, VELTRAMO_EMB_FIXED(EmgSellDate)},
+    {0x0B00, 16, VELTRAMO_EMB_FIXED(EmgSeller)},
+    {0x0B10, 96, VELTRAMO_EMB_FIXED(EmgMaintainNote)},
 };
+#undef VELTRAMO_EMB_FIXED
+#undef VELTRAMO_EMB_STRING
 inline constexpr int kEmbBandCode = 0x0A86;
 
 // Channel entry layout (offsets within the 16 bytes).
@@ -486,6 +495,20 @@ void EmbInfoConversion(const QByteArray &m, EmbInfoRec &rec)
         t.store(rec, text);
     }
     rec.EmgBandCode = byteAt(m, kEmbBandCode);
+}
+
+void EmbInfoToMemory(const EmbInfoRec &rec, QByteArray &m)
+{
+    quint8 flags = 0;
+    for (int k = 0; k < kEmbWrittenFlags; ++k)
+        flags |= rec.written[k] ? quint8(1 << k) : quint8(0);
+    setByte(m, kEmbInfo, flags);
+    for (const EmbText &t : kEmbTexts) {
+        const QByteArray text = t.load(rec);
+        for (int i = 0; i < t.length; ++i)
+            setByte(m, t.address + i, i < text.size() ? quint8(text[i]) : 0);
+    }
+    setByte(m, kEmbBandCode, rec.EmgBandCode);
 }
 
 QByteArray encodeTestDataBlock(const TestData &d)

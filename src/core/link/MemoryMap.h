@@ -52,6 +52,8 @@ void ReadConversion(const QByteArray &memory, ProgramState &state);
 void WriteConversion(ProgramState &state, QByteArray &memory);
 // Radio memory 0A80h..0B7Fh -> embedded information record (an embedded-information read).
 void EmbInfoConversion(const QByteArray &memory, EmbInfoRec &rec);
+// The record as the radio keeps it (texts NUL-filled), the inverse of EmbInfoConversion.
+void EmbInfoToMemory(const EmbInfoRec &rec, QByteArray &memory);
 // A flag still clear in the record takes bit k of the radio's flag byte; set flags stay set.
 void mergeWrittenFlags(EmbInfoRec &rec, quint8 flags);
 

@@ -9,16 +9,6 @@
 
 namespace veltramo {
 
-namespace {
-
-void putText(QByteArray &m, int address, int length, const QByteArray &text)
-{
-    for (int i = 0; i < length; ++i)
-        m[address + i] = i < text.size() ? text.at(i) : '\0';
-}
-
-} // namespace
-
 void fillDemoImage(ProgramState &state)
 {
     applyImageDefaults(state);
@@ -75,20 +65,22 @@ QByteArray demoMemory(int band)
     WriteConversion(state, m);
 
     // Production and service information, as a factory leaves it.
-    m[radioaddr::kEmbInfo] = char(0x07);
-    putText(m, 0x0A81, 5, "ZEPHA");
-    m[0x0A86] = char(band);
-    putText(m, 0x0A88, 4, "0595");
-    putText(m, 0x0A90, 16, "2026031200000017");
-    putText(m, 0x0AA0, 16, "2026-03-12");
-    putText(m, 0x0AB0, 8, "03-1-E-1");
-    putText(m, 0x0AB8, 4, "001A");
-    putText(m, 0x0AC0, 16, "2026-09-01");
-    putText(m, 0x0AD0, 16, "DEALER-0042");
-    putText(m, 0x0AE0, 16, "2026-04-02");
-    putText(m, 0x0AF0, 16, "2026-05-20");
-    putText(m, 0x0B00, 16, "M. Ortega");
-    putText(m, 0x0B10, 96, "Battery contacts cleaned; squelch re-aligned.");
+    EmbInfoRec info;
+    info.written = {true, true, true, false, false};
+    info.EmgModel = QStringLiteral("ZEPHA");
+    info.EmgBandCode = qint16(band);
+    info.EmgAreaCode = QStringLiteral("0595");
+    info.EmgSerial.write(QByteArrayLiteral("2026031200000017"));
+    info.EmgProductDate.write(QByteArrayLiteral("2026-03-12"));
+    info.EmgBatch.write(QByteArrayLiteral("03-1-E-1"));
+    info.EmgCustomerCode.write(QByteArrayLiteral("001A"));
+    info.EmgMaintainDate.write(QByteArrayLiteral("2026-09-01"));
+    info.EmgDealerCode.write(QByteArrayLiteral("DEALER-0042"));
+    info.EmgStockDate.write(QByteArrayLiteral("2026-04-02"));
+    info.EmgSellDate.write(QByteArrayLiteral("2026-05-20"));
+    info.EmgSeller.write(QByteArrayLiteral("M. Ortega"));
+    info.EmgMaintainNote.write(QByteArrayLiteral("Battery contacts cleaned; squelch re-aligned."));
+    EmbInfoToMemory(info, m);
     // No password: the password bytes stay FFh.
     for (int i = 0; i < radioaddr::kPasswordLength; ++i)
         m[radioaddr::kPassword + i] = char(0xFF);

@@ -419,6 +419,16 @@ void MemoryMapTest::embInfoConversion()
     // A set flag stays set whatever the radio says.
     mergeWrittenFlags(rec, 0x00);
     QCOMPARE(rec.written, (std::array<bool, 5>{true, true, false, false, true}));
+
+    // Back into memory and out again: the same record, the password bytes untouched.
+    QByteArray again = blank();
+    EmbInfoToMemory(rec, again);
+    QCOMPARE(again.mid(0x0ABC, 4), QByteArray(4, char(0xFF)));
+    QCOMPARE(quint8(again.at(0x0A80)), quint8(0x13));
+    EmbInfoRec back;
+    back.EmgVersion = rec.EmgVersion;
+    EmbInfoConversion(again, back);
+    QCOMPARE(back, rec);
 }
 
 void MemoryMapTest::testDataBlock()

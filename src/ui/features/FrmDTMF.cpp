@@ -34,23 +34,11 @@ QStringList numbers(int from, int to, int step = 1)
     return l;
 }
 
-qint16 *listField(DtmfBlock &d, int field)
-{
-    static_assert(sizeof(qint16) == 2);
-    switch (field) {
-    case 0: return &d.DtmfSpeed;
-    case 1: return &d.FirstDigitTime;
-    case 2: return &d.FirstDigitDelay;
-    case 3: return &d.StarHashTone;
-    case 4: return &d.DCodeAssign;
-    case 5: return &d.DtmfPttId;
-    case 6: return &d.GroupCode;
-    case 7: return &d.AutoResetTime;
-    case 8: return &d.CallAlert;
-    case 9: return &d.Transpond;
-    default: return &d.StunType;
-    }
-}
+// The field each list stores, in the order of FrmDTMF::Field.
+constexpr qint16 DtmfBlock::*kListFields[] = {
+    &DtmfBlock::DtmfSpeed, &DtmfBlock::FirstDigitTime, &DtmfBlock::FirstDigitDelay, &DtmfBlock::StarHashTone,
+    &DtmfBlock::DCodeAssign, &DtmfBlock::DtmfPttId, &DtmfBlock::GroupCode, &DtmfBlock::AutoResetTime,
+    &DtmfBlock::CallAlert, &DtmfBlock::Transpond, &DtmfBlock::StunType};
 } // namespace
 
 FrmDTMF::FrmDTMF(Shell &shell, QWidget *parent) : FeatureWindow(shell, parent, QStringLiteral("FrmDTMF"), 3500)
@@ -227,7 +215,7 @@ void FrmDTMF::showData()
     const RadioImage &img = state().working;
     const DtmfBlock &d = img.dtmf;
     for (auto it = m_lists.cbegin(); it != m_lists.cend(); ++it) {
-        const int stored = *listField(const_cast<DtmfBlock &>(d), it.key());
+        const int stored = d.*kListFields[it.key()];
         int position = stored;
         if (it.key() == FirstDelay)
             position = FirstDigitDelayPosition(stored);
@@ -266,7 +254,7 @@ void FrmDTMF::storeList(Field field)
         value = FirstDigitDelayFromPosition(position);
     else if (field == Group)
         value = GroupCodeFromPosition(position);
-    *listField(state().working.dtmf, field) = qint16(value);
+    state().working.dtmf.*kListFields[field] = qint16(value);
 }
 
 void FrmDTMF::storeIdCode(const QString &typed)

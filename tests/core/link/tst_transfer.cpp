@@ -111,7 +111,12 @@ void TransferTest::readEndToEnd()
     QVERIFY(!b.prompts.progressValues.isEmpty());
     for (int i = 1; i < b.prompts.progressValues.size(); ++i)
         QVERIFY(b.prompts.progressValues[i] > b.prompts.progressValues[i - 1] || b.prompts.progressValues[i] == 0);
-    QCOMPARE(b.prompts.progressValues.last(), 98); // 0FC0h of 1000h, rounded half to even
+    QCOMPARE(b.prompts.progressValues.last(), 98); // 0FC0h of 1000h
+    // The block at 0200h is 12.5%: shown 12 (half to even), then 14 for 0240h (14.06%).
+    const int at12 = b.prompts.progressValues.indexOf(12);
+    QVERIFY(at12 > 0);
+    QCOMPARE(b.prompts.progressValues.at(at12 - 1), 11);
+    QCOMPARE(b.prompts.progressValues.at(at12 + 1), 14);
 }
 
 void TransferTest::failedReadLeavesImage()

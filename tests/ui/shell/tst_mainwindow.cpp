@@ -272,6 +272,18 @@ void TestMainWindow::separatorsAndHiddenItems()
     QVERIFY(!item(w.get(), "mnuTreeView")->isChecked());
     item(w.get(), "mnuTreeView")->trigger();
     QVERIFY(w->treePanel()->isVisible());
+
+    // Dragging the splitter changes the panel's width, never below 300 twips.
+    auto *splitter = w->findChild<QWidget *>(QStringLiteral("PicSplitter"));
+    const int start = w->treePanel()->width();
+    QTest::mousePress(splitter, Qt::LeftButton, {}, QPoint(2, 10));
+    QTest::mouseMove(splitter, QPoint(42, 10));
+    QCOMPARE(w->treePanel()->width(), start + 40);
+    QTest::mouseMove(splitter, QPoint(-1000, 10));
+    QCOMPARE(w->treePanel()->width(), 300 / 15);
+    QTest::mouseRelease(splitter, Qt::LeftButton, {}, QPoint(-1000, 10));
+    QTest::mouseMove(splitter, QPoint(60, 10));
+    QCOMPARE(w->treePanel()->width(), 300 / 15); // released: no more dragging
 }
 
 void TestMainWindow::childWindowsAreSingle()
@@ -579,7 +591,9 @@ void TestMainWindow::placement()
         w->show();
         w->move(150, 120);
         w->resize(800, 600);
+        env.state.working.broadcastPresets[0] += 1;
         w->close();
+        QVERIFY(env.dialogs.shown.isEmpty()); // no question about the unsaved change
     }
     QCOMPARE(env.placement->value(QStringLiteral("Settings/MainLeft")).toString(), QStringLiteral("2250"));
     QCOMPARE(env.placement->value(QStringLiteral("Settings/MainTop")).toString(), QStringLiteral("1800"));

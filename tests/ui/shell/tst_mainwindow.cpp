@@ -142,6 +142,8 @@ private slots:
     void coreMessagesBecomeMessageBoxes();
     void realEditingWindows_data();
     void realEditingWindows();
+    void realModalWindows_data();
+    void realModalWindows();
 };
 
 void TestMainWindow::captionsAndPanels_data()
@@ -704,6 +706,42 @@ void TestMainWindow::realEditingWindows()
     const int count = form == QLatin1String("frmCommChInfo") ? 1 : 2;
     QCOMPARE(w.mdiArea()->subWindowList().size(), count);
     QVERIFY(env.dialogs.shown.isEmpty());
+}
+
+void TestMainWindow::realModalWindows_data()
+{
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("batch") << "mnuBatchChannelEdit" << "FrmCHBatch";
+    QTest::newRow("password") << "mnuPassWord" << "FrmPassWord";
+    QTest::newRow("test data") << "mnuTestData" << "FrmTestData";
+}
+
+// Dialog windows of the other areas open modally over the main window, outside the document area;
+// after the batch editor the channel list is shown.
+void TestMainWindow::realModalWindows()
+{
+    QFETCH(QString, menuItem);
+    QFETCH(QString, form);
+    Env env(kEnglish, true);
+    frmMain w(env.state, env.dialogs, env.placement.get());
+    if (!w.registry().contains(form))
+        QSKIP("that window is not registered in this build");
+    w.show();
+    w.CloseCurAllWindows();
+    w.findChild<QAction *>(menuItem)->trigger();
+    QWidget *dialog = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == form && top->isVisible())
+            dialog = top;
+    QVERIFY(dialog);
+    QCOMPARE(dialog->parentWidget(), &w);
+    QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+    QVERIFY(!w.findChildWindow(form));
+    QPointer<QWidget> guard(dialog);
+    dialog->close();
+    QTRY_VERIFY(!guard);
+    QCOMPARE(w.findChildWindow(QStringLiteral("frmCommChInfo")) != nullptr, form == QLatin1String("FrmCHBatch"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -288,7 +288,6 @@ void frmMain::buildToolbar()
     m_toolbar = addToolBar(QString());
     m_toolbar->setObjectName(QStringLiteral("Toolbar1"));
     m_toolbar->setMovable(false);
-    QStyle *s = style();
     auto add = [this](const QString &key, QStyle::StandardPixmap icon, const char *menuItem, auto fn) {
         QAction *a = m_toolbar->addAction(style()->standardIcon(icon), QString());
         a->setObjectName(key);
@@ -297,7 +296,6 @@ void frmMain::buildToolbar()
         return a;
     };
     auto menuItem = [this](const char *name) { return findChild<QAction *>(QLatin1String(name)); };
-    Q_UNUSED(s);
     add(QStringLiteral("新建"), QStyle::SP_FileIcon, "mnuNew", &frmMain::toolbarNew);
     add(QStringLiteral("打开"), QStyle::SP_DialogOpenButton, "mnuOpen", &frmMain::fileOpen);
     add(QStringLiteral("保存"), QStyle::SP_DialogSaveButton, "mnuSave", &frmMain::fileSave);

@@ -107,7 +107,6 @@ private:
     void updateStatusBar();
     void treeClicked(QTreeWidgetItem *item);
     void openFromTree(const QString &key);
-    void runNewDocument();
     bool saveTo(const QString &path);
     bool saveAsWithDialog();
     QString fileFilter() const;

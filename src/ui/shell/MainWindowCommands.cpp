@@ -23,17 +23,15 @@ void frmMain::LoadNewDoc()
     m_mdi->cascadeSubWindows();
 }
 
-void frmMain::runNewDocument() { LoadNewDoc(); }
-
 void frmMain::fileNew()
 {
     if (m_dialogs.message(this, m_state.text(txt::ClearAll), QMessageBox::Warning,
                           QMessageBox::Ok | QMessageBox::Cancel)
         == QMessageBox::Ok)
-        runNewDocument();
+        LoadNewDoc();
 }
 
-void frmMain::toolbarNew() { runNewDocument(); }
+void frmMain::toolbarNew() { LoadNewDoc(); }
 
 bool frmMain::saveTo(const QString &path)
 {

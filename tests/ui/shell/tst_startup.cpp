@@ -1,6 +1,8 @@
 #include "support/FakeShell.h"
 
 #include "link/MemoryLine.h"
+#include "radio/RadioLink.h"
+#include "radio/VirtualRadio.h"
 #include "shell/ProfileFile.h"
 #include "shell/Settings.h"
 #include "ui/shell/PortWindows.h"
@@ -32,20 +34,6 @@ void writeSetup(const QString &configDir, const QByteArray &content)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(content);
 }
-
-// A radio end that acknowledges "PROGRAM" with 06h, or stays silent.
-struct ScriptedRadio {
-    explicit ScriptedRadio(MemoryLinePair &pair, bool answers)
-    {
-        QObject::connect(&pair.radio(), &SerialLine::received, &pair, [&pair, answers, this] {
-            const QByteArray bytes = pair.radio().readAll();
-            heard += bytes;
-            if (answers && bytes == "PROGRAM")
-                pair.radio().write(QByteArray(1, '\x06'));
-        });
-    }
-    QByteArray heard;
-};
 
 } // namespace
 
@@ -244,7 +232,9 @@ void TestStartUp::firstRunWindow()
     state.isFirstRun = true;
     test::ScriptedDialogs dialogs;
     MemoryLinePair pair;
-    ScriptedRadio radio(pair, answers);
+    VirtualRadio radio;
+    RadioLink link(radio, pair.radio());
+    link.answers = [answers] { return answers; };
     if (!opens)
         pair.program().openFilter = [](const LineSettings &) { return false; };
 
@@ -271,7 +261,7 @@ void TestStartUp::firstRunWindow()
         QVERIFY(!w.isVisible());
         QVERIFY(state.isFirstRun);
     }
-    QCOMPARE(radio.heard, opens ? QByteArray("PROGRAM") : QByteArray());
+    QCOMPARE(radio.requests, opens ? QList<QByteArray>{"PROGRAM"} : QList<QByteArray>{});
     QVERIFY(!pair.program().isOpen());
 }
 

@@ -16,10 +16,13 @@ namespace veltramo::ui {
 
 namespace {
 
-// The windows whose typed input the write command commits first.
-const QStringList kPendingInputWindows = {QStringLiteral("frmCommChInfo"), QStringLiteral("FrmDTMF"),
-                                          QStringLiteral("FrmCHInfoEdit"), QStringLiteral("FrmEmbMsg"),
-                                          QStringLiteral("FrmOptFeatures")};
+// The editing windows whose typed input the write command commits first, for a shell without a
+// multiple-document area. Every open window that holds typed input is asked, not only the five the
+// write command was first written for: a broadcast preset still being typed must not be lost either.
+const QStringList kEditingWindows = {QStringLiteral("frmCommChInfo"), QStringLiteral("FrmDTMF"),
+                                     QStringLiteral("FrmCHInfoEdit"), QStringLiteral("FrmEmbMsg"),
+                                     QStringLiteral("FrmOptFeatures"), QStringLiteral("FrmRadio"),
+                                     QStringLiteral("FrmFleetSync"), QStringLiteral("FrmKeyAssignm")};
 
 QMessageBox::Icon boxIcon(MessageSink::Icon icon)
 {
@@ -87,14 +90,11 @@ void RadioCommands::storePendingInputs()
             if (sub->widget())
                 order << sub->widget()->objectName();
     } else {
-        order = kPendingInputWindows;
+        order = kEditingWindows;
     }
-    for (const QString &name : order) {
-        if (!kPendingInputWindows.contains(name))
-            continue;
+    for (const QString &name : order)
         if (auto *pending = dynamic_cast<PendingInput *>(m_shell.findChildWindow(name)))
             pending->storePendingInput();
-    }
 }
 
 void RadioCommands::continueWrite()

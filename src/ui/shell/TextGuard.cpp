@@ -76,13 +76,19 @@ protected:
             return !m_rule.enterPasses;
         }
         const QString text = k->text();
-        if (text.isEmpty() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        if (text.isEmpty())
             return false; // navigation and editing keys
         const QChar c = text.at(0);
         if (c.unicode() < 32 || c.unicode() == 127)
-            return false; // control characters (Backspace and friends) pass
+            return false; // control characters (Backspace, Ctrl+A and friends) pass
+        if ((k->modifiers() & Qt::ControlModifier) && !(k->modifiers() & Qt::AltModifier))
+            return false; // editing shortcuts such as select-all and undo (clipboard ones are gone above)
+        // Any other printable character goes through the rule, Alt combinations included: a line
+        // edit inserts the letter of an Alt combination that no menu took.
         if (c.unicode() >= 128)
             return true;
+        if (auto *edit = qobject_cast<QLineEdit *>(m_widget); edit && (edit->isReadOnly() || !edit->isEnabled()))
+            return true; // a box that takes no typing takes no mapped characters either
         const QChar mapped = m_rule.accept ? m_rule.accept(c) : c;
         if (mapped.isNull())
             return true;

@@ -51,6 +51,12 @@ public:
             deleteLater();
         });
     }
+    ~ChildFrame() override
+    {
+        // The window goes down with the frame; it must not call back into a frame being destroyed.
+        if (widget())
+            disconnect(widget(), nullptr, this, nullptr);
+    }
     bool closed() const { return m_closed; }
 
 protected:
@@ -130,6 +136,11 @@ frmMain::frmMain(ProgramState &state, Dialogs &dialogs, QSettings *placement, QW
 
 frmMain::~frmMain()
 {
+    // Windows of ours that are still open go down with us; what they would report when they
+    // close must not reach a main window being destroyed.
+    for (QObject *c : children())
+        if (auto *w = qobject_cast<QWidget *>(c); w && w->isWindow())
+            disconnect(w, nullptr, this, nullptr);
     // Child windows may still talk to the state while they go.
     for (auto *sub : m_mdi->subWindowList())
         delete sub;

@@ -99,6 +99,8 @@ frmMain::frmMain(ProgramState &state, Dialogs &dialogs, QSettings *placement, QW
     : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_placement(placement)
 {
     setObjectName(QStringLiteral("frmMain"));
+    // The View menu's check marks are the only switches of the toolbar and panels.
+    setContextMenuPolicy(Qt::NoContextMenu);
     m_state.messages = this;
     m_state.channelViews = this;
     m_hub = std::make_unique<ChannelViewsHub>(*this);

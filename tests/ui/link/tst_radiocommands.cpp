@@ -212,6 +212,28 @@ private slots:
         QCOMPARE(b.radio.memory.mid(0x0C10 + 5, 2), QByteArray("\x03\xE8", 2));
     }
 
+    // A radio heard only on another port: the search shows its caption in the progress window,
+    // finds the radio, restores the caption and the read completes on the found port.
+    void settingsSearchShowsItsCaption()
+    {
+        Bench b;
+        b.shell.state().port = QStringLiteral("p1");
+        b.commands.transfer().setPortLister([] { return QStringList{QStringLiteral("p1"), QStringLiteral("p2")}; });
+        b.link.answers = [&b] { return b.pair.program().settings().port == QLatin1String("p2"); };
+        QStringList titles;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (auto *p = b.commands.progressWindow(); p && (titles.isEmpty() || titles.last() != p->windowTitle()))
+                titles << p->windowTitle();
+        });
+        watch.start(1);
+        b.commands.readFromRadio();
+        QCOMPARE(b.shown().last(), QStringLiteral("Read Data Completed."));
+        QCOMPARE(b.shell.state().port, QStringLiteral("p2"));
+        QVERIFY2(titles.contains(b.shell.state().text(txt::SearchCaption)), qPrintable(titles.join(QLatin1Char('|'))));
+        QCOMPARE(titles.last(), QStringLiteral("Read data from radio"));
+    }
+
     void localMessageShowsEmbeddedInformation()
     {
         Bench b;

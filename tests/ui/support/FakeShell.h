@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <deque>
@@ -90,6 +91,8 @@ public:
     explicit FakeShell(int bandCode = 2)
     {
         m_state.appDir = QStringLiteral(VELTRAMO_TEST_DATA_DIR);
+        // Settings the windows or the link write (port settings, batch flags) stay in the test's own folder.
+        m_state.configDir = m_configDir.path();
         m_state.bandText = BandTextOfCode(bandCode);
         m_state.UpdateBandLimits();
         m_state.messages = &m_sink;
@@ -138,6 +141,7 @@ public:
     QList<int> helpContexts;
 
 private:
+    QTemporaryDir m_configDir;
     ProgramState m_state;
     DialogSink m_sink{scripted};
     QHash<QString, QPointer<QWidget>> m_windows;

@@ -1,5 +1,7 @@
 #include "features/DtmfRules.h"
 
+#include "features/OptionRules.h"
+
 #include "features/DtmfCode.h"
 
 namespace veltramo {
@@ -50,14 +52,7 @@ void StoreDtmfCodeText(FixedText<16> &field, const QString &typed) { field.write
 
 QChar IdCodeKeyChar(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c : QChar(); }
 
-QChar StunKeyChar(QChar c)
-{
-    const char16_t u = c.unicode();
-    if ((u >= '0' && u <= '9') || u == '*' || u == '#' || (u >= 'A' && u <= 'D'))
-        return c;
-    if (u >= 'a' && u <= 'd')
-        return c.toUpper();
-    return {};
-}
+// The stun code and the autodial editor take the same DTMF keys as the code boxes.
+QChar StunKeyChar(QChar c) { return DtmfKeyChar(c); }
 
 } // namespace veltramo

@@ -392,25 +392,37 @@ void Transfer::nextStep()
     }
 }
 
+// Steps 1, 2, 31 and 32, which a read and a write share: identification, acknowledge, password
+// block. False when `step` is not one of them.
+bool Transfer::handshakeStep(int &step)
+{
+    switch (step) {
+    case 1:
+        step = 2;
+        send(QByteArray(1, kIdentify), kIdentificationSize);
+        return true;
+    case 2:
+        step = kStepAfterIdent;
+        send(QByteArray(1, kAck), 1);
+        return true;
+    case kStepAfterIdent:
+        step = kStepPassword;
+        send(blockRequest(kReadRequest, radioaddr::kPasswordBlock, m_blockLength), m_blockLength + 4);
+        return true;
+    case kStepPassword:
+        step = 3;
+        send(QByteArray(1, kAck), 1);
+        return true;
+    default:
+        return false;
+    }
+}
+
 void Transfer::nextReadStep()
 {
+    if (handshakeStep(m_readStep))
+        return;
     switch (m_readStep) {
-    case 1:
-        m_readStep = 2;
-        send(QByteArray(1, kIdentify), kIdentificationSize);
-        break;
-    case 2:
-        m_readStep = kStepAfterIdent;
-        send(QByteArray(1, kAck), 1);
-        break;
-    case kStepAfterIdent:
-        m_readStep = kStepPassword;
-        send(blockRequest(kReadRequest, radioaddr::kPasswordBlock, m_blockLength), m_blockLength + 4);
-        break;
-    case kStepPassword:
-        m_readStep = 3;
-        send(QByteArray(1, kAck), 1);
-        break;
     case 3:
         if (!identificationCheck(false)) {
             endTransfer(false);
@@ -438,23 +450,9 @@ void Transfer::nextReadStep()
 
 void Transfer::nextWriteStep()
 {
+    if (handshakeStep(m_writeStep))
+        return;
     switch (m_writeStep) {
-    case 1:
-        m_writeStep = 2;
-        send(QByteArray(1, kIdentify), kIdentificationSize);
-        break;
-    case 2:
-        m_writeStep = kStepAfterIdent;
-        send(QByteArray(1, kAck), 1);
-        break;
-    case kStepAfterIdent:
-        m_writeStep = kStepPassword;
-        send(blockRequest(kReadRequest, radioaddr::kPasswordBlock, m_blockLength), m_blockLength + 4);
-        break;
-    case kStepPassword:
-        m_writeStep = 3;
-        send(QByteArray(1, kAck), 1);
-        break;
     case 3:
         if (!identificationCheck(true)) {
             endTransfer(false);

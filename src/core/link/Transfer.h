@@ -102,6 +102,7 @@ private:
     void onReceived();
     void onTimeout();
     void nextStep();
+    bool handshakeStep(int &step);
     void nextReadStep();
     void nextWriteStep();
     void nextEmbStep();

@@ -19,6 +19,14 @@ FeatureWindow::FeatureWindow(Shell &shell, QWidget *parent, const QString &formN
     setObjectName(formName);
 }
 
+FeatureWindow::~FeatureWindow()
+{
+    // The window's own part is gone by now; the children's focus-out and editing signals that the
+    // widget teardown still raises must not reach it.
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
+}
+
 void FeatureWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)

@@ -19,6 +19,7 @@ namespace veltramo::ui {
 class FeatureWindow : public QWidget {
 public:
     FeatureWindow(Shell &shell, QWidget *parent, const QString &formName, int helpContext);
+    ~FeatureWindow() override;
 
     ProgramState &state() { return m_shell.state(); }
     Shell &shell() { return m_shell; }

@@ -44,20 +44,18 @@ struct Bench {
 template <typename T>
 void whenModal(std::function<void(T *)> answer)
 {
-    QTimer::singleShot(0, [answer] {
-        std::function<void()> poll;
-        auto tries = std::make_shared<int>(0);
-        auto tick = std::make_shared<std::function<void()>>();
-        *tick = [answer, tries, tick] {
-            if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget())) {
-                answer(w);
-                return;
-            }
-            if (++*tries < 500)
-                QTimer::singleShot(5, *tick);
-        };
-        (*tick)();
+    auto *poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer, tries] {
+        auto *w = qobject_cast<T *>(QApplication::activeModalWidget());
+        if (w || ++*tries > 2000) {
+            poll->stop();
+            poll->deleteLater();
+        }
+        if (w)
+            answer(w);
     });
+    poll->start(5);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/link/FrmEMG.h"
 
 #include "data/Bands.h"
+#include "features/EmbInfoTexts.h"
 #include "shell/Texts.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/TextGuard.h"
@@ -17,20 +18,14 @@ namespace veltramo::ui {
 
 namespace {
 
-constexpr LangText Caption{"Embedded Message", "嵌入信息"};
-constexpr LangText RadioType{"Radio Type", "机型"};
-// The dealer group keeps this caption in both languages.
-constexpr char DealerGroupCaption[] = "经销商信息";
 constexpr int kHelpContext = 3800;
 
-// Labels of text boxes 0..11, then the second label of box 4.
-constexpr LangText BoxLabels[] = {
-    {"Area Code", "销售区域代码"},  {"Serial Number", "序列号"},     {"Producted Date", "生产日期"},
-    {"Maintained Date", "维修日期"}, {"Maintained", "维修"},         {"Version", "版本"},
-    {"Manufacture Code", "生产批号"}, {"User Code", "客户代码"},     {"Dealer Code", "经销商代码"},
-    {"Stock Date", "进货日期"},      {"Sell Date", "销售日期"},      {"Seller", "销售人员"},
+// Labels of text boxes 0..11.
+constexpr const LangText *BoxLabels[] = {
+    &txt::emb::AreaCode, &txt::emb::Serial,  &txt::emb::ProductDate,  &txt::emb::MaintainDate,
+    &txt::emb::Maintained, &txt::emb::Version, &txt::emb::Batch,      &txt::emb::CustomerCode,
+    &txt::emb::DealerCode, &txt::emb::StockDate, &txt::emb::SellDate, &txt::emb::Seller,
 };
-constexpr LangText DescriptionLabel{"Description", ""};
 
 constexpr int kNoteBox = 4;
 constexpr int kFirstDealerBox = 8;
@@ -110,8 +105,8 @@ FrmEMG::FrmEMG(Shell &shell, QWidget *parent)
 void FrmEMG::setCaptions()
 {
     const ProgramState &s = m_shell.state();
-    setWindowTitle(s.text(Caption));
-    m_dealerGroup->setTitle(QString::fromUtf8(DealerGroupCaption));
+    setWindowTitle(s.text(txt::emb::WindowCaption));
+    m_dealerGroup->setTitle(QString::fromUtf8(txt::emb::DealerGroup));
     m_close->setText(s.text(txt::CloseButton));
     m_help->setText(s.text(txt::HelpButton));
 
@@ -121,19 +116,19 @@ void FrmEMG::setCaptions()
         label->move(control->x() - label->width() - twips(100), control->y() + (control->height() - label->height()) / 2);
     };
     for (int i = 0; i < 12; ++i)
-        labelFor(m_labels[i], i == kNoteBox ? static_cast<QWidget *>(m_note) : m_texts[i], s.text(BoxLabels[i]));
+        labelFor(m_labels[i], i == kNoteBox ? static_cast<QWidget *>(m_note) : m_texts[i], s.text(*BoxLabels[i]));
     // "Description" sits under "Maintained", both beside the one note box.
-    m_labels[12]->setText(s.text(DescriptionLabel));
+    m_labels[12]->setText(s.text(txt::emb::Description));
     m_labels[12]->adjustSize();
     m_labels[12]->move(m_note->x() - m_labels[12]->width() - twips(100), m_labels[kNoteBox]->y() + m_labels[kNoteBox]->height());
-    labelFor(m_labels[13], m_radioType, s.text(RadioType));
+    labelFor(m_labels[13], m_radioType, s.text(txt::emb::RadioType));
     // The band list's label is the shared "Frequency" caption.
     auto *bandLabel = findChild<QLabel *>(QStringLiteral("Label2"));
     if (!bandLabel) {
         bandLabel = new QLabel(this);
         bandLabel->setObjectName(QStringLiteral("Label2"));
     }
-    labelFor(bandLabel, m_band, s.text(txt::BandLabel));
+    labelFor(bandLabel, m_band, s.text(txt::emb::Band));
 }
 
 void FrmEMG::ShowByData()

@@ -2,6 +2,7 @@
 
 #include "data/AtomicFile.h"
 #include "data/ByteIo.h"
+#include "data/Numeric.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,6 +75,13 @@ bool writeTedFile(const QString &path, const TestData &data)
 int testDataMaximum(int index)
 {
     return index == 5 || index == 8 ? 1024 : 255;
+}
+
+QString normalisedTestDataText(int index, const QString &text)
+{
+    if (!isNumeric(text) || numericValue(text) < 0)
+        return QStringLiteral("0");
+    return QString::number(qMin<qint64>(qint64(numericValue(text)), testDataMaximum(index)));
 }
 
 } // namespace veltramo

@@ -28,5 +28,8 @@ bool writeTedFile(const QString &path, const TestData &data);
 
 // Value range of test-data index `i` (0..1024 for 5 and 8, 0..255 otherwise).
 int testDataMaximum(int index);
+// What a test-data box shows after a change: non-numeric or negative text "0", numbers without
+// leading zeros, above the range the maximum.
+QString normalisedTestDataText(int index, const QString &text);
 
 } // namespace veltramo

@@ -90,13 +90,8 @@ void FrmTestData::Text1_Change(int index)
     if (m_normalising)
         return;
     QLineEdit *box = m_boxes[index];
-    const QString t = box->text();
-    QString shown;
-    if (!isNumeric(t) || numericValue(t) < 0)
-        shown = QStringLiteral("0");
-    else
-        shown = QString::number(qMin<qint64>(qint64(numericValue(t)), testDataMaximum(index)));
-    if (shown != t) {
+    const QString shown = normalisedTestDataText(index, box->text());
+    if (shown != box->text()) {
         m_normalising = true;
         box->setText(shown); // the cursor stays at the end, so typing goes on naturally
         m_normalising = false;

@@ -227,6 +227,10 @@ void Transfer::send(const QByteArray &bytes, int replyLength)
     emit sent(bytes);
 }
 
+void Transfer::sendIdentify() { send(QByteArray(1, kIdentify), kIdentificationSize); }
+
+void Transfer::sendAck() { send(QByteArray(1, kAck), 1); }
+
 void Transfer::endTransfer(bool success)
 {
     const TransferMode mode = m_mode;
@@ -399,11 +403,11 @@ bool Transfer::handshakeStep(int &step)
     switch (step) {
     case 1:
         step = 2;
-        send(QByteArray(1, kIdentify), kIdentificationSize);
+        sendIdentify();
         return true;
     case 2:
         step = kStepAfterIdent;
-        send(QByteArray(1, kAck), 1);
+        sendAck();
         return true;
     case kStepAfterIdent:
         step = kStepPassword;
@@ -411,7 +415,7 @@ bool Transfer::handshakeStep(int &step)
         return true;
     case kStepPassword:
         step = 3;
-        send(QByteArray(1, kAck), 1);
+        sendAck();
         return true;
     default:
         return false;
@@ -433,7 +437,7 @@ void Transfer::nextReadStep()
         break;
     case 4:
         m_readStep = 5;
-        send(QByteArray(1, kAck), 1);
+        sendAck();
         break;
     case 5:
         m_readStep = 4;
@@ -481,11 +485,11 @@ void Transfer::nextEmbStep()
     switch (m_readStep) {
     case 1:
         m_readStep = 2;
-        send(QByteArray(1, kIdentify), kIdentificationSize);
+        sendIdentify();
         break;
     case 2:
         m_readStep = 3;
-        send(QByteArray(1, kAck), 1);
+        sendAck();
         break;
     case 3:
     case 5:
@@ -494,7 +498,7 @@ void Transfer::nextEmbStep()
         break;
     case 4:
         m_readStep = 5;
-        send(QByteArray(1, kAck), 1);
+        sendAck();
         break;
     case kStepDone:
         endTransfer(true);
@@ -703,11 +707,11 @@ void Transfer::nextSearchStep()
     switch (m_readStep) {
     case 1:
         m_readStep = 2;
-        send(QByteArray(1, kIdentify), kIdentificationSize);
+        sendIdentify();
         break;
     case 2:
         m_readStep = 3;
-        send(QByteArray(1, kAck), 1);
+        sendAck();
         break;
     case 3:
         searchModelCheck();

@@ -110,6 +110,8 @@ private:
 
     void setTransferParameters();
     void send(const QByteArray &bytes, int replyLength);
+    void sendIdentify();
+    void sendAck();
     void StartTransfer(bool freshCounter);
     void sendProgram();
     void SendNextReadBlock();

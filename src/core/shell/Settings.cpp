@@ -19,7 +19,17 @@ const QString kSetupSection = QStringLiteral("language");
 
 QString defaultAppDir()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data"));
+    return defaultAppDirFor(QCoreApplication::applicationDirPath());
+}
+
+QString defaultAppDirFor(const QString &executableDir)
+{
+    const QDir dir(executableDir);
+    const QString beside = dir.filePath(QStringLiteral("data"));
+    if (QFileInfo(beside).isDir())
+        return beside;
+    // Relative to the executable, so that an installation works under any prefix.
+    return QDir::cleanPath(dir.filePath(QStringLiteral(VELTRAMO_INSTALLED_DATA_DIR)));
 }
 
 QString defaultConfigDir()

@@ -10,6 +10,9 @@ namespace veltramo {
 // Folders: the application folder holds read-only installation data, the settings folder what the
 // program writes. Command-line values win over the environment, which wins over the defaults.
 QString defaultAppDir();
+// The application folder of a program in `executableDir`: its "data" folder in the build tree, else
+// the installed share/veltramo relative to it (returned even when missing, so errors name it).
+QString defaultAppDirFor(const QString &executableDir);
 QString defaultConfigDir();
 void resolveFolders(ProgramState &state, const QString &appDirOption, const QString &configDirOption);
 

@@ -11,12 +11,26 @@
 #include <QSettings>
 #include <QTextStream>
 
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 using namespace veltramo;
 
 int main(int argc, char **argv)
 {
+    // Answered before the application object exists, so that they work without a display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::puts("veltramo " VELTRAMO_VERSION);
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            QTextStream(stdout) << ui::startUsage() << '\n';
+            return 0;
+        }
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kProductName));
     QApplication::setOrganizationName(QString::fromLatin1(kProductName));

@@ -23,6 +23,7 @@ void usage(QTextStream &s)
          "                      [--written-flags N] [--memory FILE] [--dump FILE] [--baud N] [--link PATH]\n"
          "                      [--ignore-handshakes N] [--wrong-length-once] [--extra-bytes N]\n"
          "                      [--junk-once] [--silence-after N] [--no-end-ack]\n"
+         "       veltramo-radio --help | --version\n"
          "Creates a pseudo-terminal, prints its path and answers the programming protocol until\n"
          "interrupted. --memory loads 4096 bytes of radio memory (default: a demo radio);\n"
          "--dump writes the memory after every end of a transfer; --baud paces the replies.\n";
@@ -61,6 +62,9 @@ int main(int argc, char **argv)
         int n = 0;
         if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             usage(out);
+            return 0;
+        } else if (a == QLatin1String("--version")) {
+            out << "veltramo-radio " VELTRAMO_VERSION << Qt::endl;
             return 0;
         } else if (a == QLatin1String("--model")) {
             ok = text(&radio.model);

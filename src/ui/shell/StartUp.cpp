@@ -39,7 +39,8 @@ StartOptions parseStartOptions(const QStringList &arguments)
 
 QString startUsage()
 {
-    return QStringLiteral("usage: veltramo [--app-dir DIR] [--config-dir DIR] [--port PORT]");
+    return QStringLiteral("usage: veltramo [--app-dir DIR] [--config-dir DIR] [--port PORT]\n"
+                          "       veltramo --help | --version");
 }
 
 void DialogMessages::showMessage(const QString &text, Icon icon)

@@ -1,6 +1,7 @@
 #include "data/Document.h"
 #include "shell/Settings.h"
 #include "testdata/TestData.h"
+#include "ui/shell/AppIcon.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/PortWindows.h"
 #include "ui/shell/StartUp.h"
@@ -33,6 +34,9 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(kProductName));
+    QApplication::setWindowIcon(ui::applicationIcon());
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.veltramo.Veltramo"));
     QApplication::setOrganizationName(QString::fromLatin1(kProductName));
     // Every number the program shows or reads uses "." whatever the user's locale says.
     QLocale::setDefault(QLocale::c());

@@ -4,6 +4,7 @@
 #include "shell/Settings.h"
 #include "shell/Texts.h"
 #include "ui/channels/ChannelViewsHub.h"
+#include "ui/shell/AppIcon.h"
 #include "ui/shell/FrmHelp.h"
 #include "ui/shell/ShellTexts.h"
 #include "ui/shell/Twips.h"
@@ -99,6 +100,7 @@ frmMain::frmMain(ProgramState &state, Dialogs &dialogs, QSettings *placement, QW
     : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_placement(placement)
 {
     setObjectName(QStringLiteral("frmMain"));
+    setWindowIcon(applicationIcon());
     // The View menu's check marks are the only switches of the toolbar and panels.
     setContextMenuPolicy(Qt::NoContextMenu);
     m_state.messages = this;

@@ -2,6 +2,7 @@
 
 #include "data/Bands.h"
 #include "shell/Texts.h"
+#include "ui/shell/AppIcon.h"
 #include "ui/shell/ShellTexts.h"
 #include "ui/shell/TextGuard.h"
 #include "ui/shell/Twips.h"
@@ -175,9 +176,17 @@ frmAbout::frmAbout(Shell &shell, QWidget *parent) : QDialog(parent), m_shell(she
         sysInfo->setText(s.text(shelltxt::SystemInfo));
         connect(sysInfo, &QPushButton::clicked, this, &frmAbout::systemInfo);
     }
+    auto *icon = label("imgIcon", QString());
+    icon->setPixmap(applicationIcon().pixmap(QSize(64, 64)));
+    auto *names = new QVBoxLayout;
+    names->addWidget(title);
+    names->addWidget(version);
+    auto *head = new QHBoxLayout;
+    head->addWidget(icon);
+    head->addSpacing(twips(150));
+    head->addLayout(names, 1);
     auto *col = new QVBoxLayout(this);
-    col->addWidget(title);
-    col->addWidget(version);
+    col->addLayout(head);
     col->addSpacing(twips(300));
     col->addLayout(buttonRow(ok, sysInfo));
     setMinimumWidth(twips(5000));

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "cli/CommandLine.h"
 #include "shell/ProgramState.h"
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <QTextStream>
 
 namespace veltramo::cli {
@@ -18,23 +18,13 @@ struct Context {
     QTextStream &err;
 };
 
-struct Command {
-    QString name;
-    QString usage; // the arguments after the command name
-    QString summary;
-    int (*run)(Context &, const QStringList &args);
-};
-
 QList<Command> documentCommands();
 QList<Command> linkCommands();
 
-// Prints "usage: veltramo-cli NAME USAGE" and returns Usage.
-int usageError(Context &ctx, const QString &name);
+// A usage error found by the command itself (what the declaration cannot say, e.g. no port at all):
+// writes it with the command's usage line and returns Usage.
+int usageError(Context &ctx, const Invocation &invocation, const QString &what);
 // Writes the program's own message to stderr and returns Failed.
 int fail(Context &ctx, const QString &message, const QString &reason = QString());
-
-// Pulls "--name VALUE" out of args; returns false (and leaves args) when the value is missing.
-bool takeOption(QStringList &args, const QString &name, QString *value, bool *missingValue);
-bool takeFlag(QStringList &args, const QString &name);
 
 } // namespace veltramo::cli

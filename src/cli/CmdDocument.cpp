@@ -12,23 +12,14 @@ namespace veltramo::cli {
 
 namespace {
 
-int runNew(Context &ctx, const QStringList &argsIn)
+int runNew(Context &ctx, const Invocation &args)
 {
-    QStringList args = argsIn;
-    QString band;
-    bool missing = false;
-    const bool hasBand = takeOption(args, QStringLiteral("--band"), &band, &missing);
-    bool ok = true;
-    const int code = hasBand ? band.toInt(&ok) : BandCodeOfText(ctx.state.bandText);
-    if (missing || !ok || code < 0 || code > 3 || args.size() != 1 || args.first().startsWith(QLatin1String("--")))
-        return usageError(ctx, QStringLiteral("new"));
-
     ProgramState &s = ctx.state;
-    s.bandText = BandTextOfCode(code);
+    s.bandText = BandTextOfCode(args.number(QStringLiteral("band"), BandCodeOfText(s.bandText)));
     s.UpdateBandLimits();
     ResetToDefaults(s);
     QString reason;
-    if (!saveDocumentAs(s, args.first(), &reason))
+    if (!saveDocumentAs(s, args.argument(0), &reason))
         return fail(ctx, s.text(txt::FileError), reason);
     ctx.out << mainCaption(s) << Qt::endl;
     return Ok;
@@ -186,15 +177,12 @@ void printSettings(Context &ctx)
     kv("Enable", n(img.broadcastEnable));
 }
 
-int runShow(Context &ctx, const QStringList &argsIn)
+int runShow(Context &ctx, const Invocation &args)
 {
-    QStringList args = argsIn;
-    const bool json = takeFlag(args, QStringLiteral("--json"));
-    if (args.size() != 1 || args.first().startsWith(QLatin1String("--")))
-        return usageError(ctx, QStringLiteral("show"));
+    const bool json = args.isSet(QStringLiteral("json"));
     ProgramState &s = ctx.state;
     QString reason;
-    if (!openDocument(s, args.first(), &reason))
+    if (!openDocument(s, args.argument(0), &reason))
         return fail(ctx, s.text(txt::FileError), reason);
     if (json) {
         ctx.out << QJsonDocument(imageToJson(s.working)).toJson(QJsonDocument::Indented);
@@ -210,11 +198,22 @@ int runShow(Context &ctx, const QStringList &argsIn)
 
 QList<Command> documentCommands()
 {
+    QStringList bands;
+    for (const QString &band : bandTexts())
+        bands << QStringLiteral("%1 (%2)").arg(bands.size()).arg(band);
+    const QString lastBand = bands.takeLast();
     return {
-        {QStringLiteral("new"), QStringLiteral("[--band CODE] OUT.dat"),
-         QStringLiteral("save a new document for band code 0-3 (default: the start-up band)"), runNew},
-        {QStringLiteral("show"), QStringLiteral("[--json] FILE.dat"),
-         QStringLiteral("print a data file's channels and settings (--json: every field by name)"), runShow},
+        {QStringLiteral("new"),
+         QStringLiteral("save a new document, the band template with its default settings"),
+         {OptionSpec::number(QStringLiteral("band"), QStringLiteral("CODE"), NumberRange{0, int(bandTexts().size()) - 1},
+                             QStringLiteral("the band: %1 or %2; default: the start-up band")
+                                 .arg(bands.join(QStringLiteral(", ")), lastBand))},
+         {{QStringLiteral("OUT.dat"), QStringLiteral("the data file to write")}},
+         runNew},
+        {QStringLiteral("show"), QStringLiteral("print a data file's channels and settings"),
+         {OptionSpec::flag(QStringLiteral("json"), QStringLiteral("every field of the data file by name, as JSON"))},
+         {{QStringLiteral("FILE.dat"), QStringLiteral("the data file to show")}},
+         runShow},
     };
 }
 

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -128,43 +129,67 @@ struct LinkOptions {
     QString trace;
     int retries = 2;
     bool search = false;
-    bool json = false;
-    QString file;
 };
 
-// Parses the options shared by read, write and info; false on a usage error.
-bool parseLinkOptions(Context &ctx, QStringList args, LinkOptions &o, bool transferOptions, bool jsonOption,
-                      bool fileArgument)
+// The options of the commands that talk to a radio, declared once for all of them.
+const QString kPort = QStringLiteral("port");
+const QString kPassword = QStringLiteral("password");
+const QString kRetries = QStringLiteral("retries");
+const QString kSearch = QStringLiteral("search");
+const QString kTrace = QStringLiteral("trace");
+const QString kJson = QStringLiteral("json");
+constexpr int kDefaultRetries = 2;
+
+OptionSpec portOption()
 {
-    bool missing = false;
-    QString retries;
-    takeOption(args, QStringLiteral("--port"), &o.port, &missing);
-    takeOption(args, QStringLiteral("--trace"), &o.trace, &missing);
-    if (transferOptions) {
-        if (!takeOption(args, QStringLiteral("--password"), &o.password, &missing))
-            o.password = qEnvironmentVariable("VELTRAMO_PASSWORD");
-        if (takeOption(args, QStringLiteral("--retries"), &retries, &missing)) {
-            bool ok = false;
-            o.retries = retries.toInt(&ok);
-            if (!ok || o.retries < 0)
-                return false;
-        }
-        o.search = takeFlag(args, QStringLiteral("--search"));
-    }
-    if (jsonOption)
-        o.json = takeFlag(args, QStringLiteral("--json"));
-    if (missing)
-        return false;
-    if (fileArgument) {
-        if (args.size() != 1 || args.first().startsWith(QLatin1String("--")))
-            return false;
-        o.file = args.first();
-    } else if (!args.isEmpty()) {
-        return false;
-    }
+    return OptionSpec::value(kPort, QStringLiteral("PORT"),
+            QStringLiteral("the port: a name or a device path (/dev/ttyUSB0, a pseudo-terminal, a link to one); "
+                           "default: the port of the settings (Set COM in the desktop program)"));
+}
+
+OptionSpec traceOption()
+{
+    return OptionSpec::value(kTrace, QStringLiteral("FILE"),
+                             QStringLiteral("log every byte sent (>>) and received (<<) in hex with a millisecond "
+                                            "time stamp; the password is masked"));
+}
+
+QList<OptionSpec> transferOptions()
+{
+    return {
+        portOption(),
+        OptionSpec::value(kPassword, QStringLiteral("PW"),
+                          QStringLiteral("the radio's programming password (default: the environment variable "
+                                         "VELTRAMO_PASSWORD)")),
+        OptionSpec::number(kRetries, QStringLiteral("N"), NumberRange{0, INT_MAX},
+                           QStringLiteral("answer \"Check Connection. Retry or Cancel?\" with Retry N times, then "
+                                          "Cancel (default %1)")
+                               .arg(kDefaultRetries)),
+        OptionSpec::flag(kSearch,
+                         QStringLiteral("let an unanswered handshake start the automatic search for working port "
+                                        "settings (every listed port, handshaking 0-3, 1 or 2 stop bits); what it "
+                                        "finds is saved in the settings")),
+        traceOption(),
+    };
+}
+
+// The link options given to a command; Usage (written) when there is no port to talk to.
+int takeLinkOptions(Context &ctx, const Invocation &args, LinkOptions &o)
+{
+    o.port = args.isSet(kPort) ? args.value(kPort) : ctx.state.port;
+    o.trace = args.value(kTrace);
+    o.retries = args.number(kRetries, kDefaultRetries);
+    o.search = args.isSet(kSearch);
     if (o.port.isEmpty())
-        o.port = ctx.state.port; // the port of the settings
-    return !o.port.isEmpty();
+        return usageError(ctx, args, QStringLiteral("no port: give --port or choose one with Set COM"));
+    return Ok;
+}
+
+// The password of --password or of the environment.
+int takePassword(Context &, const Invocation &args, LinkOptions &o)
+{
+    o.password = args.isSet(kPassword) ? args.value(kPassword) : qEnvironmentVariable("VELTRAMO_PASSWORD");
+    return Ok;
 }
 
 // Why a port would not open, in words a technician can act on.
@@ -233,46 +258,49 @@ int runTransfer(Context &ctx, Session &s, const LinkOptions &o, TransferMode mod
     return s.prompts.wait() ? Ok : Failed;
 }
 
-int cmdRead(Context &ctx, const QStringList &args)
+int cmdRead(Context &ctx, const Invocation &args)
 {
     LinkOptions o;
-    if (!parseLinkOptions(ctx, args, o, true, false, true))
-        return usageError(ctx, QStringLiteral("read"));
+    if (const int rc = takeLinkOptions(ctx, args, o); rc != Ok)
+        return rc;
+    if (const int rc = takePassword(ctx, args, o); rc != Ok)
+        return rc;
     Session s(ctx, o);
-    const int rc = runTransfer(ctx, s, o, TransferMode::Read);
-    if (rc != Ok)
+    if (const int rc = runTransfer(ctx, s, o, TransferMode::Read); rc != Ok)
         return rc;
     QString error;
-    if (!WriteDataFile(ctx.state, o.file, &error))
+    if (!WriteDataFile(ctx.state, args.argument(0), &error))
         return fail(ctx, ctx.state.text(txt::FileError), error);
     return Ok;
 }
 
-int cmdWrite(Context &ctx, const QStringList &args)
+int cmdWrite(Context &ctx, const Invocation &args)
 {
     LinkOptions o;
-    if (!parseLinkOptions(ctx, args, o, true, false, true))
-        return usageError(ctx, QStringLiteral("write"));
+    if (const int rc = takeLinkOptions(ctx, args, o); rc != Ok)
+        return rc;
     QString error;
-    if (!ReadDataFile(ctx.state, o.file, &error))
+    if (!ReadDataFile(ctx.state, args.argument(0), &error))
         return fail(ctx, ctx.state.text(txt::FileError), error);
+    if (const int rc = takePassword(ctx, args, o); rc != Ok)
+        return rc;
     Session s(ctx, o);
     if (!s.transfer->checkWritable())
         return Failed;
     return runTransfer(ctx, s, o, TransferMode::Write);
 }
 
-int cmdInfo(Context &ctx, const QStringList &args)
+int cmdInfo(Context &ctx, const Invocation &args)
 {
     LinkOptions o;
-    if (!parseLinkOptions(ctx, args, o, false, true, false))
-        return usageError(ctx, QStringLiteral("info"));
+    if (const int rc = takeLinkOptions(ctx, args, o); rc != Ok)
+        return rc;
     Session s(ctx, o);
     const int rc = runTransfer(ctx, s, o, TransferMode::EmbInfo);
     if (rc != Ok)
         return rc;
     const QList<EmbInfoField> fields = embInfoFields(ctx.state.embInfo);
-    if (o.json) {
+    if (args.isSet(kJson)) {
         QJsonObject obj;
         for (const EmbInfoField &f : fields)
             obj.insert(QLatin1String(f.key), f.value);
@@ -288,10 +316,8 @@ int cmdInfo(Context &ctx, const QStringList &args)
     return Ok;
 }
 
-int cmdPorts(Context &ctx, const QStringList &args)
+int cmdPorts(Context &ctx, const Invocation &)
 {
-    if (!args.isEmpty())
-        return usageError(ctx, QStringLiteral("ports"));
     const QList<PortDescription> ports = describePorts();
     if (ports.isEmpty())
         ctx.err << "no serial ports found" << Qt::endl;
@@ -314,15 +340,25 @@ int cmdPorts(Context &ctx, const QStringList &args)
 QList<Command> linkCommands()
 {
     return {
-        {QStringLiteral("read"), QStringLiteral("[--port PORT] [--password PW] [--retries N] [--search] [--trace FILE] OUT.dat"),
-         QStringLiteral("read the radio and save it as a data file (OUT.ted too in test mode); the password may "
-                        "also come from VELTRAMO_PASSWORD"),
+        {QStringLiteral("read"),
+         QStringLiteral("read the radio into OUT.dat (and OUT.ted in test mode); OUT.dat is written only after a "
+                        "successful read"),
+         transferOptions(),
+         {{QStringLiteral("OUT.dat"), QStringLiteral("the data file to save")}},
          &cmdRead},
-        {QStringLiteral("write"), QStringLiteral("[--port PORT] [--password PW] [--retries N] [--search] [--trace FILE] FILE.dat"),
-         QStringLiteral("write a data file (and FILE.ted in test mode) to the radio"), &cmdWrite},
-        {QStringLiteral("info"), QStringLiteral("[--port PORT] [--json] [--trace FILE]"),
-         QStringLiteral("read the radio's embedded production and service information"), &cmdInfo},
-        {QStringLiteral("ports"), QString(), QStringLiteral("list the serial ports with description and USB ids"), &cmdPorts},
+        {QStringLiteral("write"), QStringLiteral("write FILE.dat (and FILE.ted in test mode) to the radio"),
+         transferOptions(),
+         {{QStringLiteral("FILE.dat"), QStringLiteral("the data file to send")}},
+         &cmdWrite},
+        {QStringLiteral("info"), QStringLiteral("the radio's embedded production and service information"),
+         {portOption(), OptionSpec::flag(kJson, QStringLiteral("print the fields as one JSON object")),
+          traceOption()},
+         {},
+         &cmdInfo},
+        {QStringLiteral("ports"), QStringLiteral("serial ports found, with description and USB vendor:product ids"),
+         {},
+         {},
+         &cmdPorts},
     };
 }
 

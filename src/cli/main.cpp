@@ -13,13 +13,6 @@ namespace {
 
 QList<cli::Command> allCommands() { return cli::documentCommands() + cli::linkCommands(); }
 
-void printUsage(QTextStream &s)
-{
-    s << "usage: veltramo-cli [--app-dir DIR] [--config-dir DIR] COMMAND [ARGS]\n\ncommands:\n";
-    for (const cli::Command &c : allCommands())
-        s << "  " << c.name << ' ' << c.usage << "\n      " << c.summary << '\n';
-}
-
 class StderrSink : public MessageSink {
 public:
     explicit StderrSink(QTextStream &err) : m_err(err) {}
@@ -33,14 +26,10 @@ private:
 
 namespace veltramo::cli {
 
-int usageError(Context &ctx, const QString &name)
+int usageError(Context &ctx, const Invocation &invocation, const QString &what)
 {
-    for (const Command &c : allCommands())
-        if (c.name == name) {
-            ctx.err << "usage: veltramo-cli " << c.name << ' ' << c.usage << Qt::endl;
-            return Usage;
-        }
-    printUsage(ctx.err);
+    ctx.err << usageErrorText(what, &invocation.command());
+    ctx.err.flush();
     return Usage;
 }
 
@@ -50,26 +39,6 @@ int fail(Context &ctx, const QString &message, const QString &reason)
     if (!reason.isEmpty())
         ctx.err << reason << Qt::endl;
     return Failed;
-}
-
-bool takeOption(QStringList &args, const QString &name, QString *value, bool *missingValue)
-{
-    const int i = args.indexOf(name);
-    if (i < 0)
-        return false;
-    if (i + 1 >= args.size()) {
-        if (missingValue)
-            *missingValue = true;
-        return false;
-    }
-    *value = args.at(i + 1);
-    args.remove(i, 2);
-    return true;
-}
-
-bool takeFlag(QStringList &args, const QString &name)
-{
-    return args.removeAll(name) > 0;
 }
 
 } // namespace veltramo::cli
@@ -82,20 +51,26 @@ int main(int argc, char **argv)
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
 
-    QStringList args = app.arguments().mid(1);
-    QString appDir, configDir;
-    bool missing = false;
-    cli::takeOption(args, QStringLiteral("--app-dir"), &appDir, &missing);
-    cli::takeOption(args, QStringLiteral("--config-dir"), &configDir, &missing);
-    if (missing || args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h")) {
-        printUsage(missing || args.isEmpty() ? err : out);
-        return missing || args.isEmpty() ? cli::Usage : cli::Ok;
+    const QList<cli::Command> commands = allCommands();
+    const cli::CommandLine line = cli::parseCommandLine(app.arguments().mid(1), commands);
+    switch (line.action) {
+    case cli::CommandLine::Action::Help:
+        out << (line.command ? cli::commandHelp(*line.command) : cli::programHelp(commands));
+        return cli::Ok;
+    case cli::CommandLine::Action::Version:
+        out << "veltramo-cli " VELTRAMO_VERSION "\n";
+        return cli::Ok;
+    case cli::CommandLine::Action::UsageError:
+        err << cli::usageErrorText(line.error, line.command);
+        return cli::Usage;
+    case cli::CommandLine::Action::Run:
+        break;
     }
 
     ProgramState state;
     StderrSink sink(err);
     state.messages = &sink;
-    resolveFolders(state, appDir, configDir);
+    resolveFolders(state, line.appDir, line.configDir);
     setLanguage(state, languageFromLocale());
     state.startLanguage = state.languageIndex;
     state.UpdateBandLimits();
@@ -106,11 +81,5 @@ int main(int argc, char **argv)
     loadCapabilityFlags(state);
 
     cli::Context ctx{state, out, err};
-    const QString name = args.takeFirst();
-    for (const cli::Command &c : allCommands())
-        if (c.name == name)
-            return c.run(ctx, args);
-    err << "unknown command: " << name << Qt::endl;
-    printUsage(err);
-    return cli::Usage;
+    return line.command->run(ctx, line.invocation);
 }

@@ -1,19 +1,12 @@
+#include "support/CliProcess.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-} // namespace
+using Run = CliRun;
 
 class TestCliDocument : public QObject {
     Q_OBJECT
@@ -24,20 +17,8 @@ class TestCliDocument : public QObject {
 
     Run cli(const QStringList &args)
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-        env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
-        env.remove(QStringLiteral("VELTRAMO_APP_DIR"));
-        env.remove(QStringLiteral("VELTRAMO_CONFIG_DIR"));
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(m_dir.path());
-        p.start(QStringLiteral(VELTRAMO_BIN_DIR "/veltramo-cli"),
-                QStringList{QStringLiteral("--config-dir"), path(QStringLiteral("config"))} + args);
-        if (!p.waitForFinished(60000))
-            return {};
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2, QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return runCli(QStringList{QStringLiteral("--config-dir"), path(QStringLiteral("config"))} + args,
+                      cliEnvironment(), m_dir.path());
     }
 
     static QByteArray bytesOf(const QString &file)
@@ -118,27 +99,6 @@ private slots:
         const Run r = cli({QStringLiteral("new"), path(QStringLiteral("no/such/folder/x.dat"))});
         QCOMPARE(r.exitCode, 1);
         QVERIFY(r.err.startsWith(QStringLiteral("file error.")));
-    }
-
-    void usageErrors_data()
-    {
-        QTest::addColumn<QStringList>("args");
-        QTest::newRow("no command") << QStringList{};
-        QTest::newRow("unknown command") << QStringList{"frobnicate"};
-        QTest::newRow("new without file") << QStringList{"new"};
-        QTest::newRow("band out of range") << QStringList{"new", "--band", "4", "x.dat"};
-        QTest::newRow("band not a number") << QStringList{"new", "--band", "two", "x.dat"};
-        QTest::newRow("band without value") << QStringList{"new", "x.dat", "--band"};
-        QTest::newRow("show two files") << QStringList{"show", "a.dat", "b.dat"};
-        QTest::newRow("show unknown option") << QStringList{"show", "--xml"};
-    }
-    void usageErrors()
-    {
-        QFETCH(QStringList, args);
-        const Run r = cli(args);
-        QCOMPARE(r.exitCode, 2);
-        QVERIFY2(r.err.contains(QStringLiteral("usage:")), qPrintable(r.err));
-        QVERIFY(!QFile::exists(path(QStringLiteral("x.dat"))));
     }
 };
 

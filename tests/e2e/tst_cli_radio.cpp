@@ -1,6 +1,7 @@
 // veltramo-cli against veltramo-radio through a real pseudo-terminal.
 #include "link/MemoryMap.h"
 #include "radio/DemoRadio.h"
+#include "support/CliProcess.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -16,11 +17,7 @@ namespace {
 
 const QString kBin = QStringLiteral(VELTRAMO_BIN_DIR);
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = CliRun;
 
 } // namespace
 
@@ -36,7 +33,8 @@ private slots:
 
 private:
     bool startRadio(const QStringList &args);
-    Run cli(const QStringList &args, const QString &password = QString(), const QString &appDir = QString());
+    Run cli(const QStringList &args, const QString &password = QString(), const QString &appDir = QString(),
+            const QByteArray &input = QByteArray());
 
     QTemporaryDir m_dir;
     QProcess m_radio;
@@ -73,28 +71,15 @@ bool CliRadioTest::startRadio(const QStringList &args)
     return path.startsWith(QLatin1String("/dev/")) && QFile::exists(m_link);
 }
 
-Run CliRadioTest::cli(const QStringList &args, const QString &password, const QString &appDir)
+Run CliRadioTest::cli(const QStringList &args, const QString &password, const QString &appDir, const QByteArray &input)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("VELTRAMO_PASSWORD"));
+    QProcessEnvironment env = cliEnvironment();
     if (!password.isEmpty())
         env.insert(QStringLiteral("VELTRAMO_PASSWORD"), password);
-    p.setProcessEnvironment(env);
-    p.start(kBin + QStringLiteral("/veltramo-cli"),
-            QStringList{"--app-dir", appDir.isEmpty() ? QStringLiteral(VELTRAMO_TEST_DATA_DIR) : appDir, "--config-dir",
-                        m_dir.filePath("cfg")}
-                + args);
-    Run r;
-    if (!p.waitForFinished(30000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return runCli(QStringList{"--app-dir", appDir.isEmpty() ? QStringLiteral(VELTRAMO_TEST_DATA_DIR) : appDir,
+                              "--config-dir", m_dir.filePath("cfg")}
+                      + args,
+                  env, QString(), input);
 }
 
 void CliRadioTest::readThenWrite()

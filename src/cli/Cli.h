@@ -27,4 +27,8 @@ int usageError(Context &ctx, const Invocation &invocation, const QString &what);
 // Writes the program's own message to stderr and returns Failed.
 int fail(Context &ctx, const QString &message, const QString &reason = QString());
 
+// Why a file cannot be saved at `path` (a folder, a folder that is missing or not writable); empty
+// when it can. Checked before work that would be lost if the save failed at the end.
+QString unsavableReason(const QString &path);
+
 } // namespace veltramo::cli

@@ -59,9 +59,12 @@ public:
         QString shown = text;
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         // The completion messages are the result; everything else tells why it failed.
-        if (text == m_ctx.state.text(txt::ReadDone) || text == m_ctx.state.text(txt::WriteDone))
-            m_ctx.out << shown << Qt::endl;
-        else
+        if (text == m_ctx.state.text(txt::ReadDone) || text == m_ctx.state.text(txt::WriteDone)) {
+            if (m_holdResults)
+                m_heldResults << shown;
+            else
+                m_ctx.out << shown << Qt::endl;
+        } else
             m_ctx.err << shown << Qt::endl;
     }
     void progress(int percent) override
@@ -96,6 +99,14 @@ public:
         m_loop.quit();
     }
 
+    // A read's "Read Data Completed." is only true once its file is saved: keep the results until then.
+    void holdResults() { m_holdResults = true; }
+    void releaseResults()
+    {
+        for (const QString &r : std::exchange(m_heldResults, {}))
+            m_ctx.out << r << Qt::endl;
+    }
+
     // Runs the event loop until the transfer has ended.
     bool wait()
     {
@@ -120,6 +131,8 @@ private:
     bool m_barShown = false;
     bool m_done = false;
     bool m_success = false;
+    bool m_holdResults = false;
+    QStringList m_heldResults;
     QEventLoop m_loop;
 };
 
@@ -263,14 +276,20 @@ int cmdRead(Context &ctx, const Invocation &args)
     LinkOptions o;
     if (const int rc = takeLinkOptions(ctx, args, o); rc != Ok)
         return rc;
+    // Find out now, not after the radio has been read, that the file cannot be saved.
+    const QString file = args.argument(0);
+    if (const QString why = unsavableReason(file); !why.isEmpty())
+        return fail(ctx, ctx.state.text(txt::FileError), why);
     if (const int rc = takePassword(ctx, args, o); rc != Ok)
         return rc;
     Session s(ctx, o);
+    s.prompts.holdResults();
     if (const int rc = runTransfer(ctx, s, o, TransferMode::Read); rc != Ok)
         return rc;
     QString error;
-    if (!WriteDataFile(ctx.state, args.argument(0), &error))
+    if (!WriteDataFile(ctx.state, file, &error))
         return fail(ctx, ctx.state.text(txt::FileError), error);
+    s.prompts.releaseResults();
     return Ok;
 }
 
@@ -344,7 +363,7 @@ QList<Command> linkCommands()
          QStringLiteral("read the radio into OUT.dat (and OUT.ted in test mode); OUT.dat is written only after a "
                         "successful read"),
          transferOptions(),
-         {{QStringLiteral("OUT.dat"), QStringLiteral("the data file to save")}},
+         {{QStringLiteral("OUT.dat"), QStringLiteral("the data file to save; its folder must exist and be writable")}},
          &cmdRead},
         {QStringLiteral("write"), QStringLiteral("write FILE.dat (and FILE.ted in test mode) to the radio"),
          transferOptions(),

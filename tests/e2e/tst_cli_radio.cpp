@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 using namespace veltramo;
 
 namespace {
@@ -30,6 +34,9 @@ private slots:
     void wrongPassword();
     void portMissing();
     void testModeCarriesTestData();
+    void readChecksTheFileFirst_data();
+    void readChecksTheFileFirst();
+    void completedOnlyWhenSaved();
 
 private:
     bool startRadio(const QStringList &args);
@@ -185,6 +192,73 @@ void CliRadioTest::testModeCarriesTestData()
     const QByteArray block = d.readAll().mid(radioaddr::kTestData, radioaddr::kTestDataSize);
     QCOMPARE(block.mid(5, 2), QByteArray("\x03\xE8"));
     QCOMPARE(decodeTestDataBlock(block)[6], demo[6]);
+}
+
+void CliRadioTest::readChecksTheFileFirst_data()
+{
+    QTest::addColumn<QString>("out"); // relative to the test's folder
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder") << "folder" << "folder is a folder";
+    QTest::newRow("a missing folder") << "missing/radio.dat" << "missing does not exist";
+    QTest::newRow("a read-only folder") << "readonly/radio.dat" << "readonly is not writable";
+    QTest::newRow("a device") << "/dev/null" << "/dev/null is not a regular file";
+}
+
+void CliRadioTest::readChecksTheFileFirst()
+{
+    QFETCH(QString, out);
+    QFETCH(QString, reason);
+    QDir dir(m_dir.path());
+    QVERIFY(dir.mkpath(QStringLiteral("folder")));
+    QVERIFY(dir.mkpath(QStringLiteral("readonly")));
+    QVERIFY(QFile::setPermissions(dir.filePath("readonly"), QFile::ReadOwner | QFile::ExeOwner));
+#ifdef Q_OS_UNIX
+    if (out.startsWith(QLatin1String("readonly")) && ::geteuid() == 0)
+        QSKIP("root may write into any folder");
+#endif
+    QVERIFY(startRadio({}));
+    const QString trace = m_dir.filePath(QStringLiteral("precheck-trace.txt"));
+    const Run read = cli({"read", "--port", m_link, "--trace", trace, dir.filePath(out)});
+    QCOMPARE(read.exitCode, 1);
+    const QStringList lines = read.errLines();
+    QVERIFY2(lines.size() == 2, qPrintable(read.err));
+    QCOMPARE(lines.at(0), QStringLiteral("file error."));
+    QVERIFY2(lines.at(1).endsWith(reason), qPrintable(lines.at(1)));
+    QVERIFY(read.out.isEmpty());
+    QVERIFY2(!QFile::exists(trace), "the radio was called although the file could not be saved");
+}
+
+void CliRadioTest::completedOnlyWhenSaved()
+{
+    // Paced like a real line, the read takes seconds: long enough to take the folder away meanwhile.
+    QVERIFY(startRadio({"--baud", "9600"}));
+    const QString folder = m_dir.filePath(QStringLiteral("goes"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString trace = m_dir.filePath(QStringLiteral("save-trace.txt"));
+
+    QProcess read;
+    read.setProcessEnvironment(cliEnvironment());
+    read.start(kBin + QStringLiteral("/veltramo-cli"),
+               {"--app-dir", VELTRAMO_TEST_DATA_DIR, "--config-dir", m_dir.filePath("cfg"), "read", "--port", m_link,
+                "--trace", trace, folder + QStringLiteral("/radio.dat")});
+    // The first reply means the file check is behind it.
+    QElapsedTimer clock;
+    clock.start();
+    auto traced = [&] {
+        QFile t(trace);
+        return t.open(QIODevice::ReadOnly) && t.readAll().contains("<<");
+    };
+    while (!traced() && read.state() != QProcess::NotRunning && clock.elapsed() < 10000)
+        QTest::qWait(20);
+    QVERIFY2(traced(), "the radio never answered");
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(read.waitForFinished(30000));
+
+    QCOMPARE(read.exitCode(), 1);
+    const QString out = QString::fromUtf8(read.readAllStandardOutput());
+    const QString err = QString::fromUtf8(read.readAllStandardError());
+    QVERIFY2(!out.contains(QStringLiteral("Read Data Completed.")), qPrintable(out));
+    QVERIFY2(err.startsWith(QStringLiteral("file error.\n")), qPrintable(err));
 }
 
 QTEST_MAIN(CliRadioTest)

@@ -1,5 +1,6 @@
 // Commands that talk to a radio: read, write, info, ports.
 #include "cli/Cli.h"
+#include "cli/SecretInput.h"
 
 #include "data/Document.h"
 #include "link/EmbInfoFields.h"
@@ -16,6 +17,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #ifdef Q_OS_UNIX
@@ -173,7 +175,9 @@ QList<OptionSpec> transferOptions()
         portOption(),
         OptionSpec::value(kPassword, QStringLiteral("PW"),
                           QStringLiteral("the radio's programming password (default: the environment variable "
-                                         "VELTRAMO_PASSWORD)")),
+                                         "VELTRAMO_PASSWORD). A password on the command line is visible to other "
+                                         "users in the process list: give - to type it without echo, or to read "
+                                         "it as one line from a pipe")),
         OptionSpec::number(kRetries, QStringLiteral("N"), NumberRange{0, INT_MAX},
                            QStringLiteral("answer \"Check Connection. Retry or Cancel?\" with Retry N times, then "
                                           "Cancel (default %1)")
@@ -198,10 +202,22 @@ int takeLinkOptions(Context &ctx, const Invocation &args, LinkOptions &o)
     return Ok;
 }
 
-// The password of --password or of the environment.
-int takePassword(Context &, const Invocation &args, LinkOptions &o)
+// The password of --password, of the terminal or a pipe (--password -) or of the environment; asked
+// last, so that nobody types it for a command that cannot run.
+int takePassword(Context &ctx, const Invocation &args, LinkOptions &o)
 {
-    o.password = args.isSet(kPassword) ? args.value(kPassword) : qEnvironmentVariable("VELTRAMO_PASSWORD");
+    if (!args.isSet(kPassword)) {
+        o.password = qEnvironmentVariable("VELTRAMO_PASSWORD");
+        return Ok;
+    }
+    if (args.value(kPassword) != QLatin1String("-")) {
+        o.password = args.value(kPassword);
+        return Ok;
+    }
+    const std::optional<QByteArray> line = readSecretLine("Radio password: ");
+    if (!line)
+        return usageError(ctx, args, QStringLiteral("--password -: no password line on standard input"));
+    o.password = QString::fromLocal8Bit(*line);
     return Ok;
 }
 

@@ -37,6 +37,8 @@ private slots:
     void readChecksTheFileFirst_data();
     void readChecksTheFileFirst();
     void completedOnlyWhenSaved();
+    void passwordFromStandardInput_data();
+    void passwordFromStandardInput();
 
 private:
     bool startRadio(const QStringList &args);
@@ -259,6 +261,38 @@ void CliRadioTest::completedOnlyWhenSaved()
     const QString err = QString::fromUtf8(read.readAllStandardError());
     QVERIFY2(!out.contains(QStringLiteral("Read Data Completed.")), qPrintable(out));
     QVERIFY2(err.startsWith(QStringLiteral("file error.\n")), qPrintable(err));
+}
+
+void CliRadioTest::passwordFromStandardInput_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("the right one") << QByteArray("2468\n") << 0;
+    QTest::newRow("CR LF, more lines after it") << QByteArray("2468\r\nsomething else\n") << 0;
+    QTest::newRow("no line end") << QByteArray("2468") << 0;
+    QTest::newRow("a wrong one") << QByteArray("1357\n") << 1;
+}
+
+void CliRadioTest::passwordFromStandardInput()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(int, exitCode);
+    QVERIFY(startRadio({"--password", "2468"}));
+    const QString dat = m_dir.filePath(QStringLiteral("piped.dat"));
+    QFile::remove(dat);
+    // A wrong password in the environment: - takes the one of standard input instead.
+    const Run read = cli({"read", "--port=" + m_link, "--password", "-", dat}, QStringLiteral("1357"), QString(), input);
+    QCOMPARE(read.exitCode, exitCode);
+    if (exitCode == 0) {
+        QCOMPARE(read.out, QStringLiteral("Read Data Completed.\n"));
+        QCOMPARE(QFileInfo(dat).size(), qint64(8535));
+    } else {
+        QVERIFY2(read.err.contains(QStringLiteral("PassWord Failure!")), qPrintable(read.err));
+        QVERIFY(!QFile::exists(dat));
+    }
+    // No prompt without a terminal, and the password never shows.
+    QVERIFY2(!read.err.contains(QStringLiteral("password:")), qPrintable(read.err));
+    QVERIFY(!read.out.contains(QStringLiteral("2468")) && !read.err.contains(QStringLiteral("2468")));
 }
 
 QTEST_MAIN(CliRadioTest)

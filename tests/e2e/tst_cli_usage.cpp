@@ -74,6 +74,10 @@ private slots:
                                            << "info";
         QTest::newRow("info takes no password") << QStringList{"info", "--password", "1234"}
                                                 << "unknown option --password" << "info";
+        // Standard input is empty here: nothing to read the password from.
+        QTest::newRow("password - without a line")
+            << QStringList{"read", "--port", "/dev/null", "--password", "-", "x.dat"}
+            << "--password -: no password line on standard input" << "read";
         QTest::newRow("ports with an argument") << QStringList{"ports", "COM1"}
                                                 << "ports takes no arguments; COM1 is one too many" << "ports";
     }
@@ -129,6 +133,7 @@ private slots:
         QTest::newRow("-h") << QStringList{"-h"} << program << everyCommand;
 
         const QStringList read{"OUT.dat", "--port PORT", "--password PW", "--retries N", "--search", "--trace FILE",
+                               "visible to other users in the process list", "give - to type it without echo",
                                "VELTRAMO_PASSWORD"};
         // Help wins over what is missing (OUT.dat) and wherever it stands.
         QTest::newRow("read --help") << QStringList{"read", "--help"} << "usage: veltramo-cli read [--port PORT]" << read;
@@ -136,7 +141,7 @@ private slots:
         QTest::newRow("read -h with a bad value")
             << QStringList{"read", "--retries", "x", "-h"} << "usage: veltramo-cli read [--port PORT]" << read;
         QTest::newRow("write --help") << QStringList{"write", "--help"} << "usage: veltramo-cli write [--port PORT]"
-                                      << QStringList{"FILE.dat", "VELTRAMO_PASSWORD"};
+                                      << QStringList{"FILE.dat", "process list"};
         QTest::newRow("new --help") << QStringList{"new", "--help"} << "usage: veltramo-cli new [--band CODE] OUT.dat"
                                     << QStringList{"0 (136 - 174 MHz)", "3 (446 - 447", "start-up band"};
         QTest::newRow("show --help") << QStringList{"show", "--help"} << "usage: veltramo-cli show [--json] FILE.dat"

@@ -138,11 +138,13 @@ private:
     QEventLoop m_loop;
 };
 
+constexpr int kDefaultRetries = 2;
+
 struct LinkOptions {
     QString port;
     QString password;
     QString trace;
-    int retries = 2;
+    int retries = kDefaultRetries;
     bool search = false;
 };
 
@@ -153,13 +155,13 @@ const QString kRetries = QStringLiteral("retries");
 const QString kSearch = QStringLiteral("search");
 const QString kTrace = QStringLiteral("trace");
 const QString kJson = QStringLiteral("json");
-constexpr int kDefaultRetries = 2;
 
 OptionSpec portOption()
 {
     return OptionSpec::value(kPort, QStringLiteral("PORT"),
-            QStringLiteral("the port: a name or a device path (/dev/ttyUSB0, a pseudo-terminal, a link to one); "
-                           "default: the port of the settings (Set COM in the desktop program)"));
+                             QStringLiteral("the port: a name or a device path (/dev/ttyUSB0, a pseudo-terminal, a "
+                                            "link to one); default: the port of the settings (Set COM in the "
+                                            "desktop program)"));
 }
 
 OptionSpec traceOption()

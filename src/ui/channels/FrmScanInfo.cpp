@@ -2,7 +2,7 @@
 
 #include "channels/ChannelChoices.h"
 #include "shell/Texts.h"
-#include "ui/channels/ScanInfoTexts.h"
+#include "channels/ScanInfoTexts.h"
 #include "ui/shell/Twips.h"
 
 #include <QComboBox>

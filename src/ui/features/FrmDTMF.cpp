@@ -6,7 +6,7 @@
 #include "features/Message.h"
 #include "features/OptionRules.h"
 #include "shell/Texts.h"
-#include "ui/features/DtmfTexts.h"
+#include "features/DtmfTexts.h"
 #include "ui/shell/TextGuard.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "ui/features/FrmFleetSync.h"
 
 #include "features/FleetSync.h"
-#include "ui/features/FleetSyncTexts.h"
+#include "features/FleetSyncTexts.h"
 #include "ui/shell/TextGuard.h"
 
 #include <QCheckBox>

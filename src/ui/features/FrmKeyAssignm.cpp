@@ -1,7 +1,7 @@
 #include "ui/features/FrmKeyAssignm.h"
 
 #include "features/OptionRules.h"
-#include "ui/features/KeyAssignmTexts.h"
+#include "features/KeyAssignmTexts.h"
 
 #include <QComboBox>
 #include <QLabel>

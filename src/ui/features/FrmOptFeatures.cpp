@@ -4,7 +4,7 @@
 #include "data/Numeric.h"
 #include "features/Message.h"
 #include "features/OptionRules.h"
-#include "ui/features/OptFeaturesTexts.h"
+#include "features/OptFeaturesTexts.h"
 #include "ui/shell/TextGuard.h"
 
 #include <QCheckBox>

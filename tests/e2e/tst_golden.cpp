@@ -76,9 +76,9 @@ RadioImage richImage()
     o.TotResetTime = 9;
     o.TbstFreq = 2;
     o.SqlTailElim = 1;
-    o.MicSens = 2;
+    o.MicSens = 1;
     o.ScramblerAct = 1;
-    o.ScramblerBackup = 3;
+    o.ScramblerBackup = 1;
     o.PttIdType = 1;
     o.PttIdMode = 2;
     o.BotCode.writeNoNul(QByteArrayLiteral("A1B2*#"));
@@ -102,8 +102,8 @@ RadioImage richImage()
     d.DCodeAssign = 11;
     d.SideTone = 0;
     d.IdCode.writeNoNul(QByteArrayLiteral("317"));
-    d.GroupCode = 5;
-    d.AutoResetTime = 25;
+    d.GroupCode = 'B';
+    d.AutoResetTime = 12;
     d.CallAlert = 1;
     d.Transpond = 2;
     d.ClearTranspond = 1;
@@ -114,7 +114,7 @@ RadioImage richImage()
     img.fleetSync = FleetSyncBlock{1, 1234, 1, 600, 30, 0};
     img.fleetCount = 3;
     img.fleet[0] = FleetEntry{1, 101, 1001};
-    img.fleet[1] = FleetEntry{2, 349, 4999};
+    img.fleet[1] = FleetEntry{2, 250, 4000};
     img.fleet[2] = FleetEntry{5, 255, 0};
     img.testFreqCount = 2;
     img.testFreq[0].channelNo = 1;

@@ -6,11 +6,18 @@
 #include "features/DtmfCode.h"
 #include "shell/Texts.h"
 
+#include "data/AtomicFile.h"
+#include "data/FieldTable.h"
+
 #include <QJsonDocument>
+
+#include <algorithm>
 
 namespace veltramo::cli {
 
 namespace {
+
+constexpr qint64 kMaxJsonSize = 64 * 1024 * 1024;
 
 int runNew(Context &ctx, const Invocation &args)
 {
@@ -25,22 +32,34 @@ int runNew(Context &ctx, const Invocation &args)
     return Ok;
 }
 
-QString pad(const QString &s, int width) { return s.leftJustified(width); }
+// Columns of the printout in terminal cells: CJK characters take two.
+int displayWidth(const QString &s)
+{
+    int width = 0;
+    for (QChar c : s) {
+        const char16_t u = c.unicode();
+        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3)
+            || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60)
+            || (u >= 0xFFE0 && u <= 0xFFE6);
+        width += wide ? 2 : 1;
+    }
+    return width;
+}
+
+QString pad(const QString &s, int width) { return s + QString(qMax(0, width - displayWidth(s)), QLatin1Char(' ')); }
 
 void printChannels(Context &ctx)
 {
     const ProgramState &s = ctx.state;
-    static const struct {
-        const char *header;
-        int field;
-        int width;
-    } columns[] = {{"RX", 1, 11},      {"TX", 2, 11},        {"Decode", 3, 7},    {"Encode", 4, 7},
-                   {"Power", 5, 6},    {"Scan", 6, 5},       {"Spacing", 9, 14},  {"OptSig", 7, 10},
-                   {"Unmute", 10, 19}, {"BusyLock", 11, 18}, {"PTT ID", 8, 7},    {"Autodial", 12, 9},
-                   {"Reverse", 16, 8}, {"TalkAround", 17, 10}};
+    QList<const FieldDef *> columns;
+    for (const FieldDef &f : channelFields())
+        if (f.columnHeader)
+            columns << &f;
+    std::sort(columns.begin(), columns.end(), [](auto *a, auto *b) { return a->columnOrder < b->columnOrder; });
+
     QString line = pad(QStringLiteral("CH"), 4);
-    for (const auto &c : columns)
-        line += pad(QLatin1String(c.header), c.width);
+    for (const FieldDef *c : columns)
+        line += pad(QLatin1String(c->columnHeader), c->columnWidth);
     ctx.out << line.trimmed() << '\n';
     // Rows in channel order, as the channel list shows them.
     for (int ch = 0; ch <= 100; ++ch) {
@@ -49,132 +68,80 @@ void printChannels(Context &ctx)
             continue;
         const ChannelRecord &r = s.working.channels[slot];
         QString row = pad(ChannelText(ch), 4);
-        for (const auto &c : columns) {
-            QString text = FieldText(s, r, c.field);
-            if (c.field == 4 && !hasFrequency(r.txFreq))
-                text.clear();
-            row += pad(text, c.width);
+        for (const FieldDef *c : columns) {
+            QString text = FieldText(s, r, c->gridId);
+            if (c->gridId == 4 && !hasFrequency(r.txFreq))
+                text.clear(); // no encode tone without a TX frequency
+            row += pad(text, c->columnWidth);
         }
         ctx.out << row.trimmed() << '\n';
     }
 }
 
+// A settings value as `show` prints it: numbers in decimal, texts as they read back, DTMF codes
+// with "*" and "#".
+QString shownValue(const FieldDef &f, const void *record)
+{
+    const QByteArray bytes = bytesOf(f, record);
+    const QString text = fromFieldBytes(readTextBytes(bytes.constData(), int(bytes.size())));
+    switch (f.codec) {
+    case Codec::Number: return QString::number(numberOf(f, record));
+    case Codec::Preset: return QString::number(realOf(f, record), 'f', 2);
+    case Codec::DtmfCode: return StoredToDtmf(text);
+    case Codec::Frequency:
+    case Codec::Tone:
+    case Codec::Text: break;
+    }
+    return text;
+}
+
 void printSettings(Context &ctx)
 {
-    const RadioImage &img = ctx.state.working;
-    const OptionBlock &o = img.option;
-    const DtmfBlock &d = img.dtmf;
-    auto kv = [&](const char *name, const QString &value) { ctx.out << "  " << pad(QLatin1String(name), 18) << value << '\n'; };
-    auto n = [](int v) { return QString::number(v); };
+    RadioImage &img = ctx.state.working;
+    auto kv = [&](const QString &name, const QString &value) { ctx.out << "  " << pad(name, 18) << value << '\n'; };
 
-    ctx.out << "\nOptionBlock\n";
-    kv("SqlLevel", n(o.SqlLevel));
-    kv("BatterySave", n(o.BatterySave));
-    kv("VoxLevel", n(o.VoxLevel));
-    kv("TotTime", n(o.TotTime));
-    kv("TotWarnTime", n(o.TotWarnTime));
-    kv("Beep", n(o.Beep));
-    kv("CallResponse", n(o.CallResponse));
-    kv("WorkMode", n(o.WorkMode));
-    kv("StepIndex", n(o.StepIndex));
-    kv("SimKey", n(o.SimKey));
-    kv("VoicePrompt", n(o.VoicePrompt));
-    kv("Sq0", n(o.Sq0));
-    kv("Sq1", n(o.Sq1));
-    kv("CrystalIndex", n(o.CrystalIndex));
-    kv("TailSelect", n(o.TailSelect));
-    kv("TotReKeyTime", n(o.TotReKeyTime));
-    kv("TotResetTime", n(o.TotResetTime));
-    kv("TbstFreq", n(o.TbstFreq));
-    kv("SqlTailElim", n(o.SqlTailElim));
-    kv("MicSens", n(o.MicSens));
-    kv("ScramblerAct", n(o.ScramblerAct));
-    kv("ScramblerBackup", n(o.ScramblerBackup));
-    kv("PttIdType", n(o.PttIdType));
-    kv("PttIdMode", n(o.PttIdMode));
-    kv("BotCode", o.BotCode.text());
-    kv("EotCode", o.EotCode.text());
-    kv("VoxOn", n(o.VoxOn));
-    kv("VoxDelay", n(o.VoxDelay));
-    kv("CancelOp", n(o.CancelOp));
-    kv("VoxProceedTone", n(o.VoxProceedTone));
-    kv("VoxInhibitRx", n(o.VoxInhibitRx));
-    kv("CloneMode", n(o.CloneMode));
-    kv("CallOn", n(o.CallOn));
-    kv("BandExt", n(o.BandExt));
-    kv("PowerSelect", n(img.powerSelect));
+    // The printout's order; fields come from the table by their section, lists by their region.
+    static const struct {
+        const char *title;
+        ShowSection section;
+        const char *list;
+    } parts[] = {{"OptionBlock", ShowSection::Option, nullptr}, {"KeyBlock", ShowSection::Key, nullptr},
+                 {"ScanBlock", ShowSection::Scan, nullptr},     {"DtmfBlock", ShowSection::Dtmf, nullptr},
+                 {nullptr, ShowSection::None, "autodial"},      {"FleetSyncBlock", ShowSection::FleetSync, nullptr},
+                 {nullptr, ShowSection::None, "fleet"},         {nullptr, ShowSection::None, "testFreq"},
+                 {"MessageBlock", ShowSection::Message, nullptr}, {"Broadcast", ShowSection::Broadcast, nullptr}};
 
-    ctx.out << "\nKeyBlock\n";
-    kv("P1", n(img.keys.key[0]));
-    kv("P2", n(img.keys.key[1]));
-    kv("P3", n(img.keys.key[2]));
-    kv("PF2_1s", n(img.keys.key[3]));
-
-    const ScanBlock &sc = img.scan;
-    ctx.out << "\nScanBlock\n";
-    kv("PriorityMode", n(sc.priorityMode));
-    kv("PriorityChannel", n(sc.priorityChannel));
-    kv("LookBackA", n(sc.lookBackA));
-    kv("LookBackB", n(sc.lookBackB));
-    kv("RevertChannel", n(sc.revertChannel));
-    kv("DropoutDelay", n(sc.dropoutDelay));
-    kv("TxDwell", n(sc.txDwell));
-
-    ctx.out << "\nDtmfBlock\n";
-    kv("DtmfSpeed", n(d.DtmfSpeed));
-    kv("FirstDigitTime", n(d.FirstDigitTime));
-    kv("FirstDigitDelay", n(d.FirstDigitDelay));
-    kv("StarHashTone", n(d.StarHashTone));
-    kv("DCodeAssign", n(d.DCodeAssign));
-    kv("SideTone", n(d.SideTone));
-    kv("IdCode", d.IdCode.text());
-    kv("GroupCode", n(d.GroupCode));
-    kv("AutoResetTime", n(d.AutoResetTime));
-    kv("CallAlert", n(d.CallAlert));
-    kv("Transpond", n(d.Transpond));
-    kv("ClearTranspond", n(d.ClearTranspond));
-    kv("StunCode", d.StunCode.text());
-    kv("StunType", n(d.StunType));
-    kv("DtmfBotCode", StoredToDtmf(d.DtmfBotCode));
-    kv("DtmfEotCode", StoredToDtmf(d.DtmfEotCode));
-    kv("CallCode", StoredToDtmf(img.callCode));
-
-    ctx.out << "\nAutodial\n";
-    for (int i = 0; i < img.usedAutodial(); ++i)
-        kv(qPrintable(QStringLiteral("Memory %1").arg(img.autodial[i].memoryNo)), StoredToDtmf(img.autodial[i].code));
-
-    const FleetSyncBlock &f = img.fleetSync;
-    ctx.out << "\nFleetSyncBlock\n";
-    kv("OwnFleet", n(f.OwnFleet));
-    kv("OwnId", n(f.OwnId));
-    kv("FsBaudRate", n(f.FsBaudRate));
-    kv("DataTxDelay", n(f.DataTxDelay));
-    kv("MsgModeTimer", n(f.MsgModeTimer));
-    kv("PttIdSideTone", n(f.PttIdSideTone));
-
-    ctx.out << "\nFleetTable\n";
-    for (int i = 0; i < img.usedFleet(); ++i)
-        kv(qPrintable(QStringLiteral("Row %1").arg(img.fleet[i].row)),
-           QStringLiteral("fleet %1 id %2").arg(img.fleet[i].fleet).arg(img.fleet[i].id));
-
-    ctx.out << "\nTestFreqTable\n";
-    for (int i = 0; i < img.usedTestFreq(); ++i) {
-        const TestFreqEntry &t = img.testFreq[i];
-        kv(qPrintable(QStringLiteral("Channel %1").arg(t.channelNo)),
-           QStringLiteral("%1 %2 %3 %4").arg(t.text1.text(), t.text2.text()).arg(t.value1).arg(t.value2));
+    for (const auto &part : parts) {
+        if (part.list) {
+            const RegionDef &r = *regionNamed(QLatin1String(part.list));
+            ctx.out << '\n' << r.showTitle << '\n';
+            for (int i = 0; i < usedSlots(r, img); ++i) {
+                const void *rec = r.record(img, i);
+                QStringList values;
+                for (const FieldDef &f : r.fields.subspan(1))
+                    values << (r.rowNamed ? QLatin1String(f.name) + QLatin1Char(' ') : QString()) + shownValue(f, rec);
+                kv(QString::fromLatin1(r.rowLabel).arg(numberOf(r.fields.front(), rec)), values.join(QLatin1Char(' ')));
+            }
+            continue;
+        }
+        ctx.out << '\n' << part.title << '\n';
+        for (const RegionDef &r : imageRegions()) {
+            if (r.shape == RegionShape::Slots)
+                continue;
+            for (const FieldDef &f : r.fields) {
+                if (f.section != part.section)
+                    continue;
+                if (r.slotCount == 1) {
+                    kv(QLatin1String(f.label()), shownValue(f, r.record(img, 0)));
+                    continue;
+                }
+                QStringList values;
+                for (int i = 0; i < r.slotCount; ++i)
+                    values << shownValue(f, r.record(img, i));
+                kv(QLatin1String(r.showTitle), values.join(QLatin1Char(' ')));
+            }
+        }
     }
-
-    ctx.out << "\nMessageBlock\n";
-    kv("Line1", img.message.line1.text());
-    kv("Line2", img.message.line2.text());
-
-    ctx.out << "\nBroadcast\n";
-    QStringList presets;
-    for (double p : img.broadcastPresets)
-        presets << QString::number(p, 'f', 2);
-    kv("Presets", presets.join(QLatin1Char(' ')));
-    kv("Mode", n(img.broadcastMode));
-    kv("Enable", n(img.broadcastEnable));
 }
 
 int runShow(Context &ctx, const Invocation &args)
@@ -191,6 +158,44 @@ int runShow(Context &ctx, const Invocation &args)
     ctx.out << mainCaption(s) << "\n\n";
     printChannels(ctx);
     printSettings(ctx);
+    return Ok;
+}
+
+int runImport(Context &ctx, const Invocation &args)
+{
+    ProgramState &s = ctx.state;
+    QByteArray text;
+    QString reason;
+    if (!readWholeFile(args.argument(0), &text, kMaxJsonSize, &reason))
+        return fail(ctx, s.text(txt::FileError), reason);
+    QJsonParseError parse;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &parse);
+    if (!doc.isObject())
+        return fail(ctx, s.text(txt::FileError),
+                    parse.error != QJsonParseError::NoError
+                        ? QStringLiteral("%1 at offset %2").arg(parse.errorString()).arg(parse.offset)
+                        : QStringLiteral("not a JSON object"));
+    const QJsonObject json = doc.object();
+
+    // Fields the file leaves out keep the values of its band's template.
+    const QJsonValue band = json.value(QStringLiteral("model")).toObject().value(QStringLiteral("bandCode"));
+    if (band.isDouble() && band.toInt(-1) >= 0 && band.toInt(-1) < bandTexts().size()) {
+        s.bandText = BandTextOfCode(band.toInt());
+        s.UpdateBandLimits();
+    }
+    ResetToDefaults(s);
+    RadioImage image = s.working;
+    const QStringList errors = imageFromJson(json, image, EntryRules{s.lowLimit, s.highLimit, s.isBand(kBand400)},
+                                             args.isSet(QStringLiteral("force")));
+    if (!errors.isEmpty()) {
+        for (const QString &e : errors)
+            ctx.err << e << '\n';
+        ctx.err.flush();
+        return Failed;
+    }
+    // The bytes as built: the model record too comes from the file, not from the program's band.
+    if (!writeFileAtomically(args.argument(1), serialize(image), &reason))
+        return fail(ctx, s.text(txt::FileError), reason);
     return Ok;
 }
 
@@ -214,6 +219,14 @@ QList<Command> documentCommands()
          {OptionSpec::flag(QStringLiteral("json"), QStringLiteral("every field of the data file by name, as JSON"))},
          {{QStringLiteral("FILE.dat"), QStringLiteral("the data file to show")}},
          runShow},
+        {QStringLiteral("import"),
+         QStringLiteral("build a data file from JSON as show --json prints it; fields left out keep the band "
+                        "template's values; every broken field is listed and nothing is written"),
+         {OptionSpec::flag(QStringLiteral("force"),
+                           QStringLiteral("store values that break an entry rule as long as the field can hold them"))},
+         {{QStringLiteral("FILE.json"), QStringLiteral("the JSON to read")},
+          {QStringLiteral("OUT.dat"), QStringLiteral("the data file to write")}},
+         runImport},
     };
 }
 

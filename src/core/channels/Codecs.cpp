@@ -219,6 +219,28 @@ QString ToneTextFromCode(const ProgramState &state, const QString &code)
     return pos > 0 && pos < list.size() ? list[pos] : QString();
 }
 
+bool isToneCode(const QString &code)
+{
+    if (code == QLatin1String(kNoTone))
+        return true;
+    if (code.size() != 4 || code.at(0) != QLatin1Char('0'))
+        return false;
+    for (QChar c : code)
+        if (!QStringLiteral("0123456789ABCDEF").contains(c))
+            return false;
+    bool ok = false;
+    const int family = code.left(2).toInt(&ok, 16);
+    const int nn = ok ? code.right(2).toInt(&ok, 16) : -1;
+    if (!ok)
+        return false;
+    switch (family) {
+    case 1: return nn < kDcsNormalFirst - kCtcssFirst;
+    case 2: return nn < kDcsInvertedFirst - kDcsNormalFirst;
+    case 3: return nn < kToneListSize - kDcsInvertedFirst;
+    default: return false;
+    }
+}
+
 QStringList unmuteTexts(int languageIndex, bool decode)
 {
     return decode ? txt::UnmuteDecodeItems(languageIndex) : txt::UnmuteNoDecodeItems(languageIndex);

@@ -35,6 +35,8 @@ bool hasFrequency(const FixedText<9> &field);
 QStringList toneList(int languageIndex);
 QString ToneCodeFromText(const ProgramState &state, const QString &text);
 QString ToneTextFromCode(const ProgramState &state, const QString &code);
+// "FFFF" or the code of an entry of the tone list ("01nn" CTCSS, "02nn"/"03nn" DCS, hex in capitals).
+bool isToneCode(const QString &code);
 
 // Cell-level conversions of the editable channel fields by field number 1..17.
 QString FieldText(const ProgramState &state, const ChannelRecord &record, int fieldId);

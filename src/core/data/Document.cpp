@@ -3,8 +3,8 @@
 #include "channels/ChannelTable.h"
 #include "channels/Codecs.h"
 #include "data/AtomicFile.h"
+#include "data/FieldTable.h"
 #include "data/Numeric.h"
-#include "features/DtmfCode.h"
 #include "shell/Texts.h"
 #include "testdata/TestData.h"
 
@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <cmath>
 
 namespace veltramo {
 
@@ -63,25 +62,6 @@ QString trimBlanks(const QString &text)
     return text.mid(from, to - from);
 }
 
-template <typename Slots, typename Key>
-bool slotsUnchanged(const Slots &saved, const Slots &working, int used, Key key)
-{
-    for (int i = 0; i < used; ++i) {
-        const auto *match = &working[i];
-        if (key(*match) != key(saved[i])) {
-            match = nullptr;
-            for (int j = 0; j < used; ++j)
-                if (key(working[j]) == key(saved[i])) {
-                    match = &working[j];
-                    break;
-                }
-        }
-        if (!match || !(*match == saved[i]))
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 void applyImageDefaults(ProgramState &state)
@@ -92,55 +72,7 @@ void applyImageDefaults(ProgramState &state)
     NewChannel(state, 0, middle);
     NewChannel(state, 1, middle);
 
-    OptionBlock &o = img.option;
-    o.SqlLevel = 4;
-    o.BatterySave = 0;
-    o.VoxLevel = 3;
-    o.TotTime = 4;
-    o.TotWarnTime = 0;
-    o.Beep = 0;
-    o.WorkMode = 0;
-    o.StepIndex = 2;
-    o.SimKey = 3;
-    o.VoicePrompt = 1;
-    o.Sq0 = o.Sq1 = o.CrystalIndex = o.TailSelect = o.TotReKeyTime = o.TotResetTime = o.TbstFreq = 0;
-    o.MicSens = o.ScramblerAct = o.ScramblerBackup = o.PttIdType = o.PttIdMode = 0;
-    o.BotCode.write(QByteArrayLiteral("12345"));
-    o.EotCode.write(QByteArray());
-    o.VoxOn = 1;
-    o.VoxDelay = 17;
-    o.CancelOp = o.VoxProceedTone = o.VoxInhibitRx = o.CloneMode = 0;
-    o.BandExt = 0;
-
-    img.keys.key.fill(0);
-    img.scan = ScanBlock{0, 0, 20, 20, 1, 30, 30};
-
-    DtmfBlock &d = img.dtmf;
-    d.DtmfSpeed = 0;
-    d.FirstDigitTime = 0;
-    d.FirstDigitDelay = 20;
-    d.StarHashTone = 0;
-    d.DCodeAssign = 0;
-    d.SideTone = 1;
-    d.IdCode.writeNoNul(QByteArrayLiteral("000"));
-    d.GroupCode = 0;
-    d.AutoResetTime = 10;
-    d.CallAlert = d.Transpond = d.ClearTranspond = 0;
-    d.StunCode.write(QByteArray());
-    d.StunType = d.DtmfPttId = 0;
-    d.DtmfBotCode.write(QByteArray());
-    d.DtmfEotCode.write(QByteArray());
-
-    img.fleetSync = FleetSyncBlock{255, 0, 0, 400, 10, 1};
-    img.autodialCount = 0;
-    img.fleetCount = 0;
-    img.message.line1.write(QByteArray());
-    img.message.line2.write(QByteArray());
-    img.broadcastPresets.fill(88.8);
-    img.broadcastMode = 0;
-    img.broadcastEnable = 1;
-    img.powerSelect = 0;
-    img.callCode.write(QByteArray());
+    applyFieldDefaults(img);
 }
 
 void ResetToDefaults(ProgramState &state)
@@ -186,41 +118,8 @@ void CopySavedToWorking(ProgramState &state)
 
 bool IsUnchanged(const ProgramState &state)
 {
-    const RadioImage &w = state.working;
-    const RadioImage &s = state.saved;
-    if (w.channelCount != s.channelCount || w.autodialCount != s.autodialCount || w.fleetCount != s.fleetCount
-        || w.testFreqCount != s.testFreqCount)
+    if (!imageFieldsUnchanged(state.saved, state.working))
         return false;
-    if (!slotsUnchanged(s.channels, w.channels, s.usedChannels(), [](auto &c) { return c.channelNo; })
-        || !slotsUnchanged(s.autodial, w.autodial, s.usedAutodial(), [](auto &e) { return e.memoryNo; })
-        || !slotsUnchanged(s.fleet, w.fleet, s.usedFleet(), [](auto &e) { return e.row; })
-        || !slotsUnchanged(s.testFreq, w.testFreq, s.usedTestFreq(), [](auto &e) { return e.channelNo; }))
-        return false;
-
-    // DTMF code texts count by what they read back as, so NUL-terminated and blank-padded forms match.
-    DtmfBlock wd = w.dtmf, sd = s.dtmf;
-    const bool codesEqual = StoredToDtmf(wd.DtmfBotCode) == StoredToDtmf(sd.DtmfBotCode)
-        && StoredToDtmf(wd.DtmfEotCode) == StoredToDtmf(sd.DtmfEotCode)
-        && StoredToDtmf(w.callCode) == StoredToDtmf(s.callCode);
-    wd.DtmfBotCode = sd.DtmfBotCode;
-    wd.DtmfEotCode = sd.DtmfEotCode;
-    if (!codesEqual || !(wd == sd))
-        return false;
-
-    if (!(w.model == s.model) || !(w.message == s.message) || !(w.option == s.option) || !(w.keys == s.keys)
-        || !(w.scan == s.scan) || !(w.fleetSync == s.fleetSync) || w.powerSelect != s.powerSelect)
-        return false;
-
-    for (int i = 0; i < kBroadcastPresets; ++i) {
-        const double a = roundHalfEven(w.broadcastPresets[i] * 100);
-        const double b = roundHalfEven(s.broadcastPresets[i] * 100);
-        // A damaged preset (not a number) equals itself, so an untouched file never counts as modified.
-        if (a != b && !(std::isnan(a) && std::isnan(b)))
-            return false;
-    }
-    if (w.broadcastMode != s.broadcastMode || w.broadcastEnable != s.broadcastEnable)
-        return false;
-
     return !state.testMode || state.testDataWorking == state.testDataSaved;
 }
 

@@ -1,140 +1,403 @@
 #include "data/ImageJson.h"
 
+#include "channels/Codecs.h"
+#include "channels/Frequency.h"
+#include "data/FieldTable.h"
+#include "data/Numeric.h"
+#include "features/DtmfCode.h"
+#include "features/OptionRules.h"
+
 #include <QJsonArray>
+
+#include <cmath>
 
 namespace veltramo {
 
 namespace {
 
-template <int N>
-QJsonValue textValue(const FixedText<N> &t)
+const QString kRaw = QStringLiteral("Raw");
+
+QByteArray readBack(const FieldDef &f, const void *rec)
 {
-    // The stored bytes with NULs shown as \0, so padding differences are visible in a diff.
-    QString s;
-    for (char c : t.bytes) {
-        if (c == '\0')
-            s += QStringLiteral("\\0");
-        else if (c == '\\')
-            s += QStringLiteral("\\\\"); // so a stored backslash-zero stays apart from a NUL
-        else
-            s += QChar::fromLatin1(c);
-    }
-    return s;
+    const QByteArray b = bytesOf(f, rec);
+    return readTextBytes(b.constData(), int(b.size()));
 }
 
-QJsonObject channelJson(const ChannelRecord &c)
+// The typed value of a field as JSON.
+QJsonValue valueOf(const FieldDef &f, const void *rec)
 {
-    return QJsonObject{{QStringLiteral("channelNo"), c.channelNo},   {QStringLiteral("marker"), c.marker},
-                       {QStringLiteral("rxFreq"), textValue(c.rxFreq)}, {QStringLiteral("txFreq"), textValue(c.txFreq)},
-                       {QStringLiteral("spare"), c.spare},           {QStringLiteral("txUnset"), c.txUnset},
-                       {QStringLiteral("decodeTone"), textValue(c.decodeTone)},
-                       {QStringLiteral("encodeTone"), textValue(c.encodeTone)},
-                       {QStringLiteral("spacing"), c.spacing},       {QStringLiteral("scanAdd"), c.scanAdd},
-                       {QStringLiteral("busyLock"), c.busyLock},     {QStringLiteral("txPower"), c.txPower},
-                       {QStringLiteral("optSignal"), c.optSignal},   {QStringLiteral("sqlUnmute"), c.sqlUnmute},
-                       {QStringLiteral("pttId"), c.pttId},           {QStringLiteral("autodial"), c.autodial},
-                       {QStringLiteral("reservedA"), c.reservedA},   {QStringLiteral("reservedB"), c.reservedB},
-                       {QStringLiteral("reverse"), c.reverse},       {QStringLiteral("talkAround"), c.talkAround}};
+    switch (f.codec) {
+    case Codec::Number:
+        return QJsonValue(numberOf(f, rec));
+    case Codec::Preset: {
+        const double v = realOf(f, rec);
+        return std::isfinite(v) ? QJsonValue(v) : QJsonValue();
+    }
+    case Codec::Frequency: {
+        const auto hz = Frequency::fromDigits(readBack(f, rec));
+        return hz ? QJsonValue(hz->hz) : QJsonValue();
+    }
+    case Codec::DtmfCode:
+        return StoredToDtmf(fromFieldBytes(readBack(f, rec)));
+    case Codec::Tone:
+    case Codec::Text:
+        break;
+    }
+    return fromFieldBytes(readBack(f, rec));
 }
+
+bool isWhole(const QJsonValue &v) { return v.isDouble() && v.toDouble() == std::floor(v.toDouble()); }
+
+// Writes `v` into the field by the field's own rule; the reason when the field cannot hold it.
+QString store(const FieldDef &f, const QJsonValue &v, void *rec)
+{
+    switch (f.codec) {
+    case Codec::Number: {
+        if (!isWhole(v))
+            return QStringLiteral("expected a whole number");
+        const double d = v.toDouble();
+        if (d < double(storageMinimum(f)) || d > double(storageMaximum(f)))
+            return QStringLiteral("does not fit in the field (%1 to %2)").arg(storageMinimum(f)).arg(storageMaximum(f));
+        setNumber(f, rec, qint64(d));
+        return {};
+    }
+    case Codec::Preset:
+        if (!v.isDouble())
+            return QStringLiteral("expected a number");
+        setReal(f, rec, v.toDouble());
+        return {};
+    case Codec::Frequency: {
+        QByteArray digits(kNoFrequency);
+        if (!v.isNull()) {
+            if (!isWhole(v) || v.toDouble() < 0 || v.toDouble() >= 1e9)
+                return QStringLiteral("expected a whole number of Hz (below 1000 MHz) or null");
+            digits = Frequency{qint64(v.toDouble())}.digits();
+        }
+        setBytes(f, rec, writeTextBytes(digits, f.length, f.textEnd == TextEnd::Nul));
+        return {};
+    }
+    case Codec::Tone:
+    case Codec::Text:
+    case Codec::DtmfCode:
+        break;
+    }
+    if (!v.isString())
+        return QStringLiteral("expected a text");
+    const QString text = f.codec == Codec::DtmfCode ? DtmfToStored(v.toString()) : v.toString();
+    for (QChar c : text)
+        if (c.unicode() > 0xFF)
+            return QStringLiteral("the character %1 cannot be stored").arg(c);
+    if (text.size() > f.length)
+        return QStringLiteral("longer than %1 characters").arg(f.length);
+    setBytes(f, rec, writeTextBytes(toFieldBytes(text), f.length, f.textEnd == TextEnd::Nul));
+    return {};
+}
+
+bool charAllowed(Chars rule, QChar c)
+{
+    switch (rule) {
+    case Chars::Digits: return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    case Chars::DtmfKeys: return DtmfKeyChar(c) == c;
+    case Chars::Any: return true;
+    }
+    return true;
+}
+
+// What breaks the rule of typing the stored value in its window; empty when nothing does.
+QString ruleBreak(const FieldDef &f, const void *rec, const EntryRules &rules, const RadioImage &img)
+{
+    switch (f.codec) {
+    case Codec::Number: {
+        const qint64 v = numberOf(f, rec);
+        if (!f.hasRange() || (v >= f.min && v <= f.max))
+            return {};
+        if (f.items)
+            return QStringLiteral("not a position of its list (0 to %1)").arg(f.max);
+        return QStringLiteral("outside %1 to %2").arg(f.min).arg(f.max);
+    }
+    case Codec::Frequency: {
+        const QByteArray digits = readBack(f, rec);
+        const auto hz = Frequency::fromDigits(digits);
+        const bool receive = f.gridId == kFieldRx;
+        if (!hz) {
+            if (digits.isEmpty() || digits == kNoFrequency)
+                return receive ? QStringLiteral("a channel needs a receive frequency") : QString();
+            return QStringLiteral("not a frequency");
+        }
+        const Frequency low = Frequency::fromMhz(rules.lowMhz);
+        const bool extended = rules.extendable && (receive || img.option.BandExt == 1);
+        const Frequency high = Frequency::fromMhz(extended ? kExtendedUpperEdge : rules.highMhz);
+        if (*hz < low || *hz > high)
+            return QStringLiteral("outside %1 - %2 MHz").arg(low.mhzText(), high.mhzText());
+        if (!hz->onRaster(low))
+            return QStringLiteral("not on the 125 Hz raster");
+        return {};
+    }
+    case Codec::Tone:
+        return isToneCode(fromFieldBytes(readBack(f, rec))) ? QString() : QStringLiteral("not a tone code of the list");
+    case Codec::DtmfCode:
+        for (char c : readBack(f, rec))
+            if (!QByteArrayView("0123456789ABCDEF").contains(c))
+                return QStringLiteral("not a DTMF code");
+        return {};
+    case Codec::Text: {
+        const QString text = fromFieldBytes(readBack(f, rec));
+        for (QChar c : text)
+            if (!charAllowed(f.chars, c))
+                return QStringLiteral("the character %1 is not allowed").arg(c);
+        if (text.size() < f.minLength)
+            return QStringLiteral("shorter than %1 characters").arg(f.minLength);
+        return {};
+    }
+    case Codec::Preset: {
+        const double v = realOf(f, rec);
+        const double c = std::isfinite(v) ? roundHalfEven(v * 100) : -1;
+        if (v == 0 || (c >= 8750 && c <= 10800 && std::fabs(v * 100 - c) < 1e-6 && qint64(c) % 5 == 0))
+            return {};
+        return QStringLiteral("not 0 or 87.50 to 108.00 MHz in steps of 0.05");
+    }
+    }
+    return {};
+}
+
+// ---- Export -----------------------------------------------------------------------------------
+
+// The field's value, plus "<name>Raw" when writing the value back would not give the stored bytes.
+// `rec` is a record of a scratch copy: the value is written into it and the stored bytes restored.
+void putField(QJsonObject &out, const FieldDef &f, void *rec)
+{
+    const QJsonValue value = valueOf(f, rec);
+    out.insert(QLatin1String(f.name), value);
+    const QByteArray stored = bytesOf(f, rec);
+    const bool writable = store(f, value, rec).isEmpty();
+    if (!writable || bytesOf(f, rec) != stored)
+        out.insert(QLatin1String(f.name) + kRaw, QString::fromLatin1(stored.toHex()));
+    setBytes(f, rec, stored);
+}
+
+QJsonObject recordJson(const RegionDef &r, RadioImage &img, int slot)
+{
+    QJsonObject out;
+    for (const FieldDef &f : r.fields)
+        putField(out, f, r.record(img, slot));
+    return out;
+}
+
+// ---- Import -----------------------------------------------------------------------------------
+
+class Importer {
+public:
+    Importer(RadioImage &image, const EntryRules &rules) : m_img(image), m_rules(rules) {}
+
+    QStringList errors;
+
+    void run(const QJsonObject &json, bool force)
+    {
+        for (auto it = json.begin(); it != json.end(); ++it) {
+            const QString key = it.key();
+            if (const auto [r, f] = inlineField(key); f) {
+                field(*r, 0, *f, json, key);
+            } else if (const RegionDef *region = regionNamed(key)) {
+                this->region(*region, it.value(), json);
+            } else if (!(key.endsWith(kRaw) && (inlineField(key.chopped(3)).second || regionNamed(key.chopped(3))))) {
+                error(key, QStringLiteral("unknown field"));
+            }
+        }
+        // Counts beyond their regions make a file the program refuses, whatever --force says.
+        for (const RegionDef &r : imageRegions())
+            if (r.count && (m_img.*r.count < 0 || m_img.*r.count > r.slotCount))
+                error(countName(r), QStringLiteral("outside 0 to %1").arg(r.slotCount));
+        if (force)
+            return;
+        for (const Given &g : m_given) {
+            if (g.region->count && g.slot >= usedSlots(*g.region, m_img))
+                continue; // slots behind the count are carried, never read
+            const QString why = ruleBreak(*g.field, g.region->record(m_img, g.slot), m_rules, m_img);
+            if (!why.isEmpty())
+                error(g.path, why);
+        }
+    }
+
+private:
+    struct Given {
+        const RegionDef *region;
+        int slot;
+        const FieldDef *field;
+        QString path;
+    };
+
+    void error(const QString &path, const QString &why) { errors << QStringLiteral("%1: %2").arg(path, why); }
+
+    static std::pair<const RegionDef *, const FieldDef *> inlineField(const QString &name)
+    {
+        for (const RegionDef &r : imageRegions())
+            if (r.shape == RegionShape::Inline)
+                if (const FieldDef *f = fieldNamed(r, name))
+                    return {&r, f};
+        return {nullptr, nullptr};
+    }
+
+    // The name of the top-level field that counts the used slots of `r`.
+    QString countName(const RegionDef &r) const
+    {
+        for (const RegionDef &top : imageRegions())
+            if (top.shape == RegionShape::Inline)
+                for (const FieldDef &f : top.fields)
+                    if (f.at(&m_img) == &(m_img.*r.count))
+                        return QLatin1String(f.name);
+        return {};
+    }
+
+    // One field from `object[key]` and its raw bytes `object[key + "Raw"]`.
+    void field(const RegionDef &r, int slot, const FieldDef &f, const QJsonObject &object, const QString &key,
+               const QString &path = QString())
+    {
+        const QString at = path.isEmpty() ? key : path;
+        fieldValue(r, slot, f, object.value(key), object.value(key + kRaw), at);
+    }
+
+    void fieldValue(const RegionDef &r, int slot, const FieldDef &f, const QJsonValue &value, const QJsonValue &raw,
+                    const QString &path)
+    {
+        void *rec = r.record(m_img, slot);
+        if (value.isUndefined()) {
+            error(path + kRaw, QStringLiteral("raw bytes without a value"));
+            return;
+        }
+        if (!raw.isUndefined()) {
+            const QByteArray hex = raw.toString().toLatin1();
+            const QByteArray bytes = QByteArray::fromHex(hex);
+            if (!raw.isString() || hex.size() != 2 * f.length || bytes.toHex() != hex.toLower()) {
+                error(path + kRaw, QStringLiteral("expected %1 bytes in hex").arg(f.length));
+                return;
+            }
+            const QByteArray before = bytesOf(f, rec);
+            setBytes(f, rec, bytes);
+            if (valueOf(f, rec) == value) {
+                m_given << Given{&r, slot, &f, path};
+                return;
+            }
+            setBytes(f, rec, before); // an edited value is written by the field's rules
+        }
+        const QString why = store(f, value, rec);
+        if (!why.isEmpty()) {
+            error(path, why);
+            return;
+        }
+        m_given << Given{&r, slot, &f, path};
+    }
+
+    void region(const RegionDef &r, const QJsonValue &value, const QJsonObject &top)
+    {
+        const QString name = QLatin1String(r.name);
+        switch (r.shape) {
+        case RegionShape::Inline:
+            return;
+        case RegionShape::Object:
+            if (!value.isObject())
+                return error(name, QStringLiteral("expected an object"));
+            return recordFields(r, 0, value.toObject(), name + QLatin1Char('.'));
+        case RegionShape::Slots: {
+            if (!value.isArray())
+                return error(name, QStringLiteral("expected an array"));
+            const QJsonArray entries = value.toArray();
+            if (entries.size() > r.slotCount)
+                return error(name, QStringLiteral("more than %1 entries").arg(r.slotCount));
+            for (int i = 0; i < entries.size(); ++i) {
+                const QString at = QStringLiteral("%1[%2]").arg(name).arg(i);
+                if (!entries[i].isObject())
+                    error(at, QStringLiteral("expected an object"));
+                else
+                    recordFields(r, i, entries[i].toObject(), at + QLatin1Char('.'));
+            }
+            // A list given without its count: every entry given is used.
+            if (!top.contains(countName(r)))
+                m_img.*r.count = qint16(entries.size());
+            return;
+        }
+        case RegionShape::Values: {
+            if (!value.isArray())
+                return error(name, QStringLiteral("expected an array"));
+            const QJsonArray values = value.toArray();
+            const int perSlot = int(r.fields.size());
+            if (values.size() > r.slotCount * perSlot)
+                return error(name, QStringLiteral("more than %1 entries").arg(r.slotCount * perSlot));
+            const QJsonObject raw = top.value(name + kRaw).toObject();
+            for (int i = 0; i < values.size(); ++i)
+                fieldValue(r, i / perSlot, r.fields[i % perSlot], values[i], raw.value(QString::number(i)),
+                           QStringLiteral("%1[%2]").arg(name).arg(i));
+            return;
+        }
+        }
+    }
+
+    void recordFields(const RegionDef &r, int slot, const QJsonObject &object, const QString &prefix)
+    {
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const QString key = it.key();
+            if (const FieldDef *f = fieldNamed(r, key))
+                field(r, slot, *f, object, key, prefix + key);
+            else if (!(key.endsWith(kRaw) && fieldNamed(r, key.chopped(3)) && object.contains(key.chopped(3))))
+                error(prefix + key, key.endsWith(kRaw) && fieldNamed(r, key.chopped(3))
+                                        ? QStringLiteral("raw bytes without a value")
+                                        : QStringLiteral("unknown field"));
+        }
+    }
+
+    RadioImage &m_img;
+    const EntryRules &m_rules;
+    QList<Given> m_given;
+};
 
 } // namespace
 
-QJsonObject imageToJson(const RadioImage &img)
+QJsonObject imageToJson(const RadioImage &image)
 {
-    QJsonArray channels;
-    for (int i = 0; i < img.usedChannels(); ++i)
-        channels.append(channelJson(img.channels[i]));
-
-    const OptionBlock &o = img.option;
-    QJsonObject option{{QStringLiteral("SqlLevel"), o.SqlLevel},       {QStringLiteral("BatterySave"), o.BatterySave},
-                       {QStringLiteral("VoxLevel"), o.VoxLevel},       {QStringLiteral("TotTime"), o.TotTime},
-                       {QStringLiteral("TotWarnTime"), o.TotWarnTime}, {QStringLiteral("Beep"), o.Beep},
-                       {QStringLiteral("CallResponse"), o.CallResponse}, {QStringLiteral("WorkMode"), o.WorkMode},
-                       {QStringLiteral("StepIndex"), o.StepIndex},     {QStringLiteral("SimKey"), o.SimKey},
-                       {QStringLiteral("VoicePrompt"), o.VoicePrompt}, {QStringLiteral("Sq0"), o.Sq0},
-                       {QStringLiteral("Sq1"), o.Sq1},                 {QStringLiteral("CrystalIndex"), o.CrystalIndex},
-                       {QStringLiteral("TailSelect"), o.TailSelect},   {QStringLiteral("TotReKeyTime"), o.TotReKeyTime},
-                       {QStringLiteral("TotResetTime"), o.TotResetTime}, {QStringLiteral("TbstFreq"), o.TbstFreq},
-                       {QStringLiteral("SqlTailElim"), o.SqlTailElim}, {QStringLiteral("MicSens"), o.MicSens},
-                       {QStringLiteral("ScramblerAct"), o.ScramblerAct},
-                       {QStringLiteral("ScramblerBackup"), o.ScramblerBackup},
-                       {QStringLiteral("PttIdType"), o.PttIdType},     {QStringLiteral("PttIdMode"), o.PttIdMode},
-                       {QStringLiteral("BotCode"), textValue(o.BotCode)}, {QStringLiteral("EotCode"), textValue(o.EotCode)},
-                       {QStringLiteral("VoxOn"), o.VoxOn},             {QStringLiteral("VoxDelay"), o.VoxDelay},
-                       {QStringLiteral("CancelOp"), o.CancelOp},       {QStringLiteral("VoxProceedTone"), o.VoxProceedTone},
-                       {QStringLiteral("VoxInhibitRx"), o.VoxInhibitRx}, {QStringLiteral("CloneMode"), o.CloneMode},
-                       {QStringLiteral("CallOn"), o.CallOn},           {QStringLiteral("BandExt"), o.BandExt}};
-
-    QJsonArray keys;
-    for (qint16 k : img.keys.key)
-        keys.append(k);
-
-    const ScanBlock &s = img.scan;
-    QJsonObject scan{{QStringLiteral("priorityMode"), s.priorityMode}, {QStringLiteral("priorityChannel"), s.priorityChannel},
-                     {QStringLiteral("lookBackA"), s.lookBackA},       {QStringLiteral("lookBackB"), s.lookBackB},
-                     {QStringLiteral("revertChannel"), s.revertChannel}, {QStringLiteral("dropoutDelay"), s.dropoutDelay},
-                     {QStringLiteral("txDwell"), s.txDwell}};
-
-    const DtmfBlock &d = img.dtmf;
-    QJsonObject dtmf{{QStringLiteral("DtmfSpeed"), d.DtmfSpeed},       {QStringLiteral("FirstDigitTime"), d.FirstDigitTime},
-                     {QStringLiteral("FirstDigitDelay"), d.FirstDigitDelay}, {QStringLiteral("StarHashTone"), d.StarHashTone},
-                     {QStringLiteral("DCodeAssign"), d.DCodeAssign},   {QStringLiteral("SideTone"), d.SideTone},
-                     {QStringLiteral("IdCode"), textValue(d.IdCode)},  {QStringLiteral("GroupCode"), d.GroupCode},
-                     {QStringLiteral("AutoResetTime"), d.AutoResetTime}, {QStringLiteral("CallAlert"), d.CallAlert},
-                     {QStringLiteral("Transpond"), d.Transpond},       {QStringLiteral("ClearTranspond"), d.ClearTranspond},
-                     {QStringLiteral("StunCode"), textValue(d.StunCode)}, {QStringLiteral("StunType"), d.StunType},
-                     {QStringLiteral("DtmfPttId"), d.DtmfPttId},
-                     {QStringLiteral("DtmfBotCode"), textValue(d.DtmfBotCode)},
-                     {QStringLiteral("DtmfEotCode"), textValue(d.DtmfEotCode)}};
-
-    const FleetSyncBlock &f = img.fleetSync;
-    QJsonObject fleetSync{{QStringLiteral("OwnFleet"), f.OwnFleet},       {QStringLiteral("OwnId"), f.OwnId},
-                          {QStringLiteral("FsBaudRate"), f.FsBaudRate},   {QStringLiteral("DataTxDelay"), f.DataTxDelay},
-                          {QStringLiteral("MsgModeTimer"), f.MsgModeTimer}, {QStringLiteral("PttIdSideTone"), f.PttIdSideTone}};
-
-    QJsonArray autodial;
-    for (int i = 0; i < img.usedAutodial(); ++i)
-        autodial.append(QJsonObject{{QStringLiteral("memoryNo"), img.autodial[i].memoryNo},
-                                    {QStringLiteral("code"), textValue(img.autodial[i].code)}});
-    QJsonArray testFreq;
-    for (int i = 0; i < img.usedTestFreq(); ++i) {
-        const TestFreqEntry &t = img.testFreq[i];
-        testFreq.append(QJsonObject{{QStringLiteral("channelNo"), t.channelNo}, {QStringLiteral("text1"), textValue(t.text1)},
-                                    {QStringLiteral("text2"), textValue(t.text2)}, {QStringLiteral("value1"), t.value1},
-                                    {QStringLiteral("value2"), t.value2}});
+    RadioImage img = image; // a scratch copy: each value is written back into it to compare
+    QJsonObject out;
+    for (const RegionDef &r : imageRegions()) {
+        const QString name = QLatin1String(r.name);
+        switch (r.shape) {
+        case RegionShape::Inline:
+            for (const FieldDef &f : r.fields)
+                putField(out, f, r.record(img, 0));
+            break;
+        case RegionShape::Object:
+            out.insert(name, recordJson(r, img, 0));
+            break;
+        case RegionShape::Slots: {
+            QJsonArray entries;
+            for (int i = 0; i < r.slotCount; ++i)
+                entries.append(recordJson(r, img, i));
+            out.insert(name, entries);
+            break;
+        }
+        case RegionShape::Values: {
+            QJsonArray values;
+            QJsonObject raw;
+            for (int slot = 0; slot < r.slotCount; ++slot)
+                for (const FieldDef &f : r.fields) {
+                    QJsonObject one;
+                    putField(one, f, r.record(img, slot));
+                    values.append(one.value(QLatin1String(f.name)));
+                    if (one.contains(QLatin1String(f.name) + kRaw))
+                        raw.insert(QString::number(values.size() - 1), one.value(QLatin1String(f.name) + kRaw));
+                }
+            out.insert(name, values);
+            if (!raw.isEmpty())
+                out.insert(name + kRaw, raw);
+            break;
+        }
+        }
     }
-    QJsonArray fleet;
-    for (int i = 0; i < img.usedFleet(); ++i)
-        fleet.append(QJsonObject{{QStringLiteral("row"), img.fleet[i].row}, {QStringLiteral("fleet"), img.fleet[i].fleet},
-                                 {QStringLiteral("id"), img.fleet[i].id}});
-    QJsonArray presets;
-    for (double p : img.broadcastPresets)
-        presets.append(p);
+    return out;
+}
 
-    return QJsonObject{
-        {QStringLiteral("channelCount"), img.channelCount},
-        {QStringLiteral("channels"), channels},
-        {QStringLiteral("model"), QJsonObject{{QStringLiteral("name"), textValue(img.model.name)},
-                                              {QStringLiteral("bandCode"), img.model.bandCode}}},
-        {QStringLiteral("option"), option},
-        {QStringLiteral("keys"), keys},
-        {QStringLiteral("scan"), scan},
-        {QStringLiteral("dtmf"), dtmf},
-        {QStringLiteral("fleetSync"), fleetSync},
-        {QStringLiteral("autodialCount"), img.autodialCount},
-        {QStringLiteral("autodial"), autodial},
-        {QStringLiteral("testFreqCount"), img.testFreqCount},
-        {QStringLiteral("testFreq"), testFreq},
-        {QStringLiteral("message"), QJsonObject{{QStringLiteral("line1"), textValue(img.message.line1)},
-                                                {QStringLiteral("line2"), textValue(img.message.line2)}}},
-        {QStringLiteral("fleetCount"), img.fleetCount},
-        {QStringLiteral("fleet"), fleet},
-        {QStringLiteral("broadcastPresets"), presets},
-        {QStringLiteral("broadcastMode"), img.broadcastMode},
-        {QStringLiteral("broadcastEnable"), img.broadcastEnable},
-        {QStringLiteral("powerSelect"), img.powerSelect},
-        {QStringLiteral("callCode"), textValue(img.callCode)},
-    };
+QStringList imageFromJson(const QJsonObject &json, RadioImage &image, const EntryRules &rules, bool force)
+{
+    Importer importer(image, rules);
+    importer.run(json, force);
+    return importer.errors;
 }
 
 } // namespace veltramo

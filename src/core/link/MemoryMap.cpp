@@ -2,6 +2,7 @@
 
 #include "channels/Codecs.h"
 #include "data/Bands.h"
+#include "data/FieldTable.h"
 #include "data/Numeric.h"
 
 #include <iterator>
@@ -13,55 +14,6 @@ using namespace radioaddr;
 namespace {
 
 // ---- The memory map as data ---------------------------------------------------------------------
-
-template <auto Region, auto Field>
-qint16 &fieldOf(RadioImage &img) { return (img.*Region).*Field; }
-template <auto Field>
-qint16 &topField(RadioImage &img) { return img.*Field; }
-template <int K>
-qint16 &keyField(RadioImage &img) { return img.keys.key[K]; }
-
-enum class ByteRule { Plain, MultipleOf20, PowerSelect };
-
-// One byte of option, key and DTMF settings: its address, its 16-bit field of the image, and what
-// the read does with a byte above the maximum.
-struct ByteField {
-    int address;
-    qint16 &(*field)(RadioImage &);
-    int readMaximum;
-    int replacement;
-    ByteRule rule = ByteRule::Plain;
-};
-
-constexpr ByteField kByteFields[] = {
-    {0x08A0, &fieldOf<&RadioImage::option, &OptionBlock::TotTime>, 10, 2},
-    {0x08A1, &fieldOf<&RadioImage::option, &OptionBlock::TotWarnTime>, 10, 0},
-    {0x08A2, &fieldOf<&RadioImage::option, &OptionBlock::VoicePrompt>, 1, 1},
-    {0x08A3, &fieldOf<&RadioImage::option, &OptionBlock::TotReKeyTime>, 60, 0},
-    {0x08A4, &fieldOf<&RadioImage::option, &OptionBlock::SqlLevel>, 9, 4},
-    {0x08A5, &fieldOf<&RadioImage::option, &OptionBlock::BatterySave>, 1, 0},
-    {0x08A6, &fieldOf<&RadioImage::option, &OptionBlock::Beep>, 1, 1},
-    {0x08A7, &fieldOf<&RadioImage::option, &OptionBlock::TailSelect>, 2, 0},
-    {0x08AA, &fieldOf<&RadioImage::option, &OptionBlock::VoxLevel>, 9, 0},
-    {0x08AB, &fieldOf<&RadioImage::option, &OptionBlock::TbstFreq>, 3, 0},
-    {0x08AC, &topField<&RadioImage::powerSelect>, 1, 1, ByteRule::PowerSelect},
-    {0x08AD, &fieldOf<&RadioImage::option, &OptionBlock::TotResetTime>, 15, 0},
-    {0x08AF, &fieldOf<&RadioImage::option, &OptionBlock::CallResponse>, 4, 0},
-    {0x08CC, &fieldOf<&RadioImage::option, &OptionBlock::BandExt>, 1, 0},
-    {0x08CD, &fieldOf<&RadioImage::option, &OptionBlock::WorkMode>, 2, 0},
-    {0x08CE, &fieldOf<&RadioImage::option, &OptionBlock::StepIndex>, 3, 0},
-    {0x08CF, &fieldOf<&RadioImage::option, &OptionBlock::SimKey>, 3, 3},
-    {0x08D0, &keyField<0>, 7, 0},
-    {0x08D1, &keyField<1>, 7, 0},
-    {0x08D2, &keyField<2>, 7, 0},
-    {0x08E0, &fieldOf<&RadioImage::dtmf, &DtmfBlock::DtmfSpeed>, 3, 0},
-    {0x08E1, &fieldOf<&RadioImage::dtmf, &DtmfBlock::FirstDigitDelay>, 200, 0, ByteRule::MultipleOf20},
-    {0x08E2, &fieldOf<&RadioImage::dtmf, &DtmfBlock::DCodeAssign>, 16, 0},
-    {0x08E3, &fieldOf<&RadioImage::dtmf, &DtmfBlock::DtmfPttId>, 3, 0},
-    {0x08E4, &fieldOf<&RadioImage::dtmf, &DtmfBlock::SideTone>, 1, 1},
-    {0x08E5, &fieldOf<&RadioImage::dtmf, &DtmfBlock::FirstDigitTime>, 3, 0},
-    {0x08E6, &fieldOf<&RadioImage::dtmf, &DtmfBlock::StarHashTone>, 3, 0},
-};
 
 // 16-digit DTMF codes, one digit value per byte.
 struct DigitCode {
@@ -393,13 +345,14 @@ void ReadConversion(const QByteArray &m, ProgramState &state)
     for (const DigitCode &code : kDigitCodes)
         code.field(img).write(readDigits(m, code.address));
 
-    for (const ByteField &f : kByteFields) {
+    for (const RadioByteField &b : radioByteFields()) {
+        const RadioByte &f = b.field->radio;
         int v = byteAt(m, f.address);
         if (f.rule == ByteRule::MultipleOf20)
             v = v > f.readMaximum ? f.replacement : v - v % 20;
         else if (v > f.readMaximum)
             v = f.replacement;
-        f.field(img) = qint16(v);
+        setNumber(*b.field, b.region->record(img, 0), v);
     }
 
     for (int i = 0; i < kBroadcastPresets; ++i) {
@@ -449,11 +402,11 @@ void WriteConversion(ProgramState &state, QByteArray &m)
     for (const DigitCode &code : kDigitCodes)
         writeDigits(m, code.address, code.field(img).read());
 
-    for (const ByteField &f : kByteFields) {
-        int v = f.field(img);
-        if (f.rule == ByteRule::PowerSelect && !state.isBand(kBand446))
+    for (const RadioByteField &b : radioByteFields()) {
+        int v = int(numberOf(*b.field, b.region->record(img, 0)));
+        if (b.field->radio.rule == ByteRule::PowerSelect && !state.isBand(kBand446))
             v = 1;
-        setByte(m, f.address, v & 0xFF);
+        setByte(m, b.field->radio.address, v & 0xFF);
     }
 
     for (int i = 0; i < kBroadcastPresets; ++i) {

@@ -217,21 +217,30 @@ private slots:
         QCOMPARE(fileBytes(a), original);
     }
 
-    void jsonShowsStoredBytes()
+    // Texts as they read back; the stored bytes beside them only where writing the value back by the
+    // field's rule would give other bytes. Every slot is there, the ones behind the count too.
+    void jsonShowsValuesAndStoredBytes()
     {
         RadioImage img;
         img.message.line1.setRaw(QByteArray("A\\0B\0C", 6));
+        img.message.line2.write(QByteArrayLiteral("Hi"));
         img.channelCount = 1;
         img.channels[0].channelNo = 42;
-        img.channels[1].channelNo = 43; // behind the count
+        img.channels[1].channelNo = 43;
         const QJsonObject json = imageToJson(img);
-        QCOMPARE(json[QStringLiteral("message")][QStringLiteral("line1")].toString(),
-                 QString::fromLatin1("A\\\\0B\\0C") + QString::fromLatin1("\\0").repeated(26));
+        const QJsonObject message = json[QStringLiteral("message")].toObject();
+        QCOMPARE(message[QStringLiteral("line1")].toString(), QStringLiteral("A\\0B"));
+        QCOMPARE(message[QStringLiteral("line1Raw")].toString(),
+                 QStringLiteral("415c304200430000000000000000000000000000000000000000000000000000"));
+        QCOMPARE(message[QStringLiteral("line2")].toString(), QStringLiteral("Hi"));
+        QVERIFY(!message.contains(QStringLiteral("line2Raw")));
         const QJsonArray channels = json[QStringLiteral("channels")].toArray();
-        QCOMPARE(channels.size(), 1);
-        QCOMPARE(channels[0][QStringLiteral("channelNo")].toInt(), 42);
-        QCOMPARE(json[QStringLiteral("option")].toObject().size(), 34);
-        QCOMPARE(json[QStringLiteral("dtmf")].toObject().size(), 17);
+        QCOMPARE(channels.size(), kChannelSlots);
+        QCOMPARE(channels[1][QStringLiteral("channelNo")].toInt(), 43);
+        for (const char *name : {"SqlLevel", "BotCode", "CallOn", "BandExt"})
+            QVERIFY2(json[QStringLiteral("option")].toObject().contains(QLatin1String(name)), name);
+        for (const char *name : {"DtmfPttId", "IdCode", "DtmfEotCode"})
+            QVERIFY2(json[QStringLiteral("dtmf")].toObject().contains(QLatin1String(name)), name);
     }
 
     void slotFinders()

@@ -65,6 +65,36 @@ private slots:
         QVERIFY(doc.isObject() && !doc.object().isEmpty());
     }
 
+    // Chinese value texts are two terminal cells wide per character; the columns stay aligned.
+    void chineseColumnsLineUp()
+    {
+        QVERIFY(cli({QStringLiteral("new"), QStringLiteral("--band"), QStringLiteral("2"), QStringLiteral("z.dat")}).exitCode == 0);
+        QProcessEnvironment env = cliEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("zh_CN.UTF-8"));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("zh_CN.UTF-8"));
+        const Run shown = runCli({QStringLiteral("--config-dir"), path(QStringLiteral("config-zh")), QStringLiteral("show"),
+                                  path(QStringLiteral("z.dat"))},
+                                 env, m_dir.path());
+        QCOMPARE(shown.exitCode, 0);
+        const QStringList lines = shown.out.split(QLatin1Char('\n'));
+        const QString header = lines.filter(QRegularExpression(QStringLiteral("^CH "))).value(0);
+        const QString vfo = lines.filter(QRegularExpression(QStringLiteral("^VFO "))).value(0);
+        QVERIFY2(vfo.contains(QString::fromUtf8("高")), qPrintable(vfo)); // the Chinese captions are in use
+        // Terminal column where each word starts; CJK characters take two columns.
+        auto starts = [](const QString &line) {
+            QList<int> out;
+            int column = 0;
+            for (int i = 0; i < line.size(); ++i) {
+                if (line[i] != QLatin1Char(' ') && (i == 0 || line[i - 1] == QLatin1Char(' ')))
+                    out << column;
+                column += line[i].unicode() >= 0x2E80 ? 2 : 1;
+            }
+            return out;
+        };
+        // CH RX TX Decode Encode Power Scan Spacing OptSig Unmute BusyLock: the words before "PTT ID".
+        QCOMPARE(starts(vfo).mid(0, 11), starts(header).mid(0, 11));
+    }
+
     void defaultBandIsTheStartBand()
     {
         const Run made = cli({QStringLiteral("new"), QStringLiteral("d.dat")});

@@ -41,7 +41,7 @@ void DeleteChannel(ProgramState &state, int index)
     RefreshAfterChannelChange(state);
 }
 
-void ApplyChannelEdit(ProgramState &state, int row, int fieldId, const QString &valueIn)
+bool ApplyChannelEdit(ProgramState &state, int row, int fieldId, const QString &valueIn)
 {
     QString value = valueIn;
     if ((fieldId == kFieldRx || fieldId == kFieldTx) && !value.isEmpty())
@@ -49,18 +49,20 @@ void ApplyChannelEdit(ProgramState &state, int row, int fieldId, const QString &
 
     RadioImage &img = state.working;
     const int index = findChannelSlot(img, row - 1);
+    bool taken = true;
     if (index >= 0) {
         if (fieldId == kFieldRx && value.isEmpty()) {
             if (img.channels[index].channelNo > 0 && img.usedChannels() > 2)
                 DeleteChannel(state, index);
         } else {
-            SetFieldFromText(state, img.channels[index], fieldId, value);
+            taken = SetFieldFromText(state, img.channels[index], fieldId, value);
         }
     } else if (fieldId == kFieldRx && !value.isEmpty() && row >= 1) {
         NewChannel(state, row - 1, value);
     }
     if (state.channelViews)
         state.channelViews->channelRowChanged(row);
+    return taken;
 }
 
 void RefreshAfterChannelChange(ProgramState &state)

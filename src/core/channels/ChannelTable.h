@@ -12,7 +12,8 @@ void NewChannel(ProgramState &state, int channelNo, const QString &rxText);
 void DeleteChannel(ProgramState &state, int index);
 
 // The entry point for every edit of a channel field made in a window (row = channel number + 1).
-void ApplyChannelEdit(ProgramState &state, int row, int fieldId, const QString &value);
+// False when the text is not one the field takes; the channel is then unchanged.
+bool ApplyChannelEdit(ProgramState &state, int row, int fieldId, const QString &value);
 
 // Keeps the scan priority channel pointing at an existing channel.
 void RefreshAfterChannelChange(ProgramState &state);

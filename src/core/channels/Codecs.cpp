@@ -1,6 +1,7 @@
 #include "channels/Codecs.h"
 
 #include "channels/ChannelTexts.h"
+#include "data/FieldTable.h"
 #include "data/Numeric.h"
 #include "shell/Texts.h"
 
@@ -271,85 +272,120 @@ QString FieldText(const ProgramState &state, const ChannelRecord &r, int fieldId
     }
 }
 
-void SetFieldFromText(ProgramState &state, ChannelRecord &r, int fieldId, const QString &text)
+namespace {
+
+// A repeater lock-out needs a decode tone.
+void repeaterNeedsDecode(ChannelRecord &r)
 {
-    const int lang = state.languageIndex;
-    auto numberOf = [](const QString &t) { return qint16(qBound(-32768, roundHalfEvenInt(numericValue(t)), 32767)); };
-    auto repeaterNeedsDecode = [&r] {
-        if (r.decodeTone.read() == kNoTone && r.busyLock == 2)
-            r.busyLock = 1;
-    };
+    if (r.decodeTone.read() == kNoTone && r.busyLock == 2)
+        r.busyLock = 1;
+}
+
+int numberOfText(const QString &text) { return qBound(-32768, roundHalfEvenInt(numericValue(text)), 32767); }
+
+} // namespace
+
+bool SetChannelNumber(ProgramState &state, ChannelRecord &r, int fieldId, int value)
+{
+    const FieldDef *f = channelFieldByGridId(fieldId == kFieldScanNumber ? kFieldScan : fieldId);
+    if (!f || f->codec != Codec::Number || value < -32768 || value > 32767)
+        return false;
+    // Lists take their positions only; the plain number fields take what the grid enters.
+    if ((f->items || fieldId == kFieldScan || fieldId == kFieldUnmute || fieldId == kFieldAutodial)
+        && (value < f->min || value > f->max))
+        return false;
+    setNumber(*f, &r, value);
     switch (fieldId) {
-    case 1:
-        storeFrequencyDigits(r.rxFreq, FrequencyDigitsFromText(state, text));
-        break;
-    case 2:
-        if (text.isEmpty()) {
-            storeFrequencyDigits(r.txFreq, QString::fromLatin1(kNoFrequency));
-            r.txUnset = 1;
-            if (r.encodeTone.read() != kNoTone)
-                r.encodeTone.write(QByteArray(kNoTone));
-            r.reverse = 0;
-        } else {
-            storeFrequencyDigits(r.txFreq, FrequencyDigitsFromText(state, text));
-            r.txUnset = 0;
-        }
-        break;
-    case 3: {
-        const QString code = ToneCodeFromText(state, text);
-        if (code.isEmpty())
-            break;
-        r.decodeTone.write(code);
-        repeaterNeedsDecode();
-        break;
-    }
-    case 4: {
-        const QString code = ToneCodeFromText(state, text);
-        if (!code.isEmpty())
-            r.encodeTone.write(code);
-        break;
-    }
-    case 5:
-        r.txPower = text == txt::TxPowerItems.items[0](lang) ? 0 : 1;
+    case kFieldPower:
         if (state.isBand(kBand446) && state.working.powerSelect == 0)
             r.txPower = 0;
         break;
-    case 6: r.scanAdd = text == txt::ScanAddItems.items[0](lang) ? 1 : 0; break;
-    case 7: {
-        const int v = indexOf(txt::OptSignalItems(lang), text);
-        if (v >= 0)
-            r.optSignal = qint16(v);
-        if (v == 0) {
+    case kFieldSignalling:
+        if (value == 0) {
             if (r.busyLock == 3)
                 r.busyLock = 0;
             if (r.sqlUnmute == 1 || r.sqlUnmute == 2)
                 r.sqlUnmute = 0;
         }
-        repeaterNeedsDecode();
+        repeaterNeedsDecode(r);
+        break;
+    default:
         break;
     }
-    case 8: r.pttId = qint16(qMax(0, indexOf(txt::PttIdItems(lang), text))); break;
-    case 9: r.spacing = text == txt::SpacingItems.items[0](lang) ? 0 : 1; break;
-    case 10: {
-        const int v = indexOf(unmuteTexts(lang, hasDecodeTone(r)), text);
-        if (v >= 0)
-            r.sqlUnmute = qint16(v);
+    return true;
+}
+
+bool SetChannelTone(ChannelRecord &r, int fieldId, const QString &code)
+{
+    if ((fieldId != kFieldDecode && fieldId != kFieldEncode) || !isToneCode(code))
+        return false;
+    (fieldId == kFieldDecode ? r.decodeTone : r.encodeTone).write(code);
+    if (fieldId == kFieldDecode)
+        repeaterNeedsDecode(r);
+    return true;
+}
+
+bool SetChannelFrequency(ChannelRecord &r, int fieldId, std::optional<Frequency> frequency)
+{
+    if (fieldId == kFieldRx) {
+        if (!frequency)
+            return false; // a channel without RX is deleted, which is the channel table's business
+        storeFrequencyDigits(r.rxFreq, QString::fromLatin1(frequency->digits()));
+        return true;
+    }
+    if (fieldId != kFieldTx)
+        return false;
+    if (frequency) {
+        storeFrequencyDigits(r.txFreq, QString::fromLatin1(frequency->digits()));
+        r.txUnset = 0;
+        return true;
+    }
+    storeFrequencyDigits(r.txFreq, QString::fromLatin1(kNoFrequency));
+    r.txUnset = 1;
+    if (r.encodeTone.read() != kNoTone)
+        r.encodeTone.write(QByteArray(kNoTone));
+    r.reverse = 0;
+    return true;
+}
+
+bool SetFieldFromText(ProgramState &state, ChannelRecord &r, int fieldId, const QString &text)
+{
+    const int lang = state.languageIndex;
+    switch (fieldId) {
+    case kFieldRx:
+        // The digits of the text as it stands: a 5-decimal text keeps its 8 digits.
+        storeFrequencyDigits(r.rxFreq, FrequencyDigitsFromText(state, text));
+        return true;
+    case kFieldTx:
+        if (text.isEmpty())
+            return SetChannelFrequency(r, kFieldTx, std::nullopt);
+        storeFrequencyDigits(r.txFreq, FrequencyDigitsFromText(state, text));
+        r.txUnset = 0;
+        return true;
+    case kFieldDecode:
+    case kFieldEncode:
+        return SetChannelTone(r, fieldId, ToneCodeFromText(state, text));
+    case kFieldScan: {
+        const int position = indexOf(txt::ScanAddItems(lang), text);
+        return position >= 0 && SetChannelNumber(state, r, fieldId, position == 0 ? 1 : 0);
+    }
+    case kFieldUnmute: {
+        const int position = indexOf(unmuteTexts(lang, hasDecodeTone(r)), text);
+        return position >= 0 && SetChannelNumber(state, r, fieldId, position);
+    }
+    case kFieldAutodial:
+        return isNumeric(text) && SetChannelNumber(state, r, fieldId, numberOfText(text) - 1);
+    default:
         break;
     }
-    case 11: {
-        const int v = indexOf(txt::BusyLockItems(lang), text);
-        if (v >= 0)
-            r.busyLock = qint16(v);
-        break;
+    const FieldDef *f = channelFieldByGridId(fieldId);
+    if (f && f->items) {
+        for (int i = 0; i < f->itemCount; ++i)
+            if (f->itemText(i, lang) == text)
+                return SetChannelNumber(state, r, fieldId, i);
+        return false; // a caption the list does not have is refused, never taken for an entry
     }
-    case 12: r.autodial = qint16(numberOf(text) - 1); break;
-    case 13: r.reservedA = numberOf(text); break;
-    case 14: r.reservedB = numberOf(text); break;
-    case 15: r.scanAdd = numberOf(text); break;
-    case 16: r.reverse = numberOf(text); break;
-    case 17: r.talkAround = numberOf(text); break;
-    default: break;
-    }
+    return isNumeric(text) && SetChannelNumber(state, r, fieldId, numberOfText(text));
 }
 
 bool LoadDcsTable(ProgramState &state)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channels/Frequency.h"
 #include "shell/ProgramState.h"
 
 #include <QString>
@@ -8,8 +9,11 @@
 namespace veltramo {
 
 inline constexpr int kToneListSize = 283;
+// Channel field numbers, as the grid's columns number them.
 inline constexpr int kFieldRx = 1;
 inline constexpr int kFieldTx = 2;
+inline constexpr int kFieldDecode = 3, kFieldEncode = 4, kFieldPower = 5, kFieldScan = 6, kFieldSignalling = 7;
+inline constexpr int kFieldUnmute = 10, kFieldAutodial = 12, kFieldScanNumber = 15;
 
 // Channel number text: 0 is "VFO".
 QString ChannelText(int channelNo);
@@ -38,9 +42,18 @@ QString ToneTextFromCode(const ProgramState &state, const QString &code);
 // "FFFF" or the code of an entry of the tone list ("01nn" CTCSS, "02nn"/"03nn" DCS, hex in capitals).
 bool isToneCode(const QString &code);
 
-// Cell-level conversions of the editable channel fields by field number 1..17.
+// Cell-level conversions of the editable channel fields by field number 1..17. A text that is not
+// one of the field's (an unknown caption, a non-numeric number) is refused: false, nothing changed.
 QString FieldText(const ProgramState &state, const ChannelRecord &record, int fieldId);
-void SetFieldFromText(ProgramState &state, ChannelRecord &record, int fieldId, const QString &text);
+bool SetFieldFromText(ProgramState &state, ChannelRecord &record, int fieldId, const QString &text);
+
+// Typed edits, with the same consequences on the channel. Numbers are the stored value (a list's
+// position; scan add 1 Add, 0 Del); false, nothing changed, when the field does not take it.
+bool SetChannelNumber(ProgramState &state, ChannelRecord &record, int fieldId, int value);
+// A tone code ("FFFF" = none) into the decode or encode field.
+bool SetChannelTone(ChannelRecord &record, int fieldId, const QString &code);
+// A frequency into RX or TX, stored as 9 digits; none clears TX (and its encode tone and reverse).
+bool SetChannelFrequency(ChannelRecord &record, int fieldId, std::optional<Frequency> frequency);
 
 // The squelch-unmute texts that apply to a channel with or without a decode tone.
 QStringList unmuteTexts(int languageIndex, bool hasDecodeTone);

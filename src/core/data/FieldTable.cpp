@@ -8,6 +8,7 @@
 #include "features/FleetSyncTexts.h"
 #include "features/KeyAssignmTexts.h"
 #include "features/OptFeaturesTexts.h"
+#include "features/OptionRules.h"
 
 #include <QtEndian>
 
@@ -68,40 +69,40 @@ constexpr FieldDef kModelFields[] = {
 constexpr FieldDef opt(FieldDef f) { return f.shown(S::Option); }
 
 constexpr FieldDef kOptionFields[] = {
-    opt(field<&OptionBlock::SqlLevel>("SqlLevel").range(0, 9).byDefault(4).radioByte(0x08A4, 9, 4).captioned(optxt::SqlLevel)),
-    opt(field<&OptionBlock::BatterySave>("BatterySave").range(0, 1).byDefault(0).radioByte(0x08A5, 1, 0).captioned(optxt::BatterySave)),
-    opt(field<&OptionBlock::VoxLevel>("VoxLevel").range(0, 9).byDefault(3).radioByte(0x08AA, 9, 0).captioned(optxt::VoxLevel)),
-    opt(field<&OptionBlock::TotTime>("TotTime").range(0, 10).byDefault(4).radioByte(0x08A0, 10, 2).captioned(optxt::TotTime)),
-    opt(field<&OptionBlock::TotWarnTime>("TotWarnTime").range(0, 10).byDefault(0).radioByte(0x08A1, 10, 0).captioned(optxt::TotWarnTime)),
-    opt(field<&OptionBlock::Beep>("Beep").range(0, 1).byDefault(0).radioByte(0x08A6, 1, 1).captioned(optxt::Beep)),
-    opt(field<&OptionBlock::CallResponse>("CallResponse").listed(optxt::CallResponseList).radioByte(0x08AF, 4, 0).captioned(optxt::CallResponse)),
-    opt(field<&OptionBlock::WorkMode>("WorkMode").listed(optxt::WorkModeList).byDefault(0).radioByte(0x08CD, 2, 0).captioned(optxt::WorkMode)),
-    opt(field<&OptionBlock::StepIndex>("StepIndex").range(0, 3).byDefault(2).radioByte(0x08CE, 3, 0).captioned(optxt::Step)),
-    opt(field<&OptionBlock::SimKey>("SimKey").listed(optxt::SimKeyList).byDefault(3).radioByte(0x08CF, 3, 3).captioned(optxt::SimKey)),
-    opt(field<&OptionBlock::VoicePrompt>("VoicePrompt").listed(optxt::VoicePromptList).byDefault(1).radioByte(0x08A2, 1, 1).captioned(optxt::VoicePrompt)),
-    opt(field<&OptionBlock::Sq0>("Sq0").range(0, 255).byDefault(0).captioned(optxt::Sq0)),
-    opt(field<&OptionBlock::Sq1>("Sq1").range(0, 255).byDefault(0).captioned(optxt::Sq1)),
-    opt(field<&OptionBlock::CrystalIndex>("CrystalIndex").range(0, 1).byDefault(0).captioned(optxt::Crystal)),
-    opt(field<&OptionBlock::TailSelect>("TailSelect").range(0, 2).byDefault(0).radioByte(0x08A7, 2, 0).captioned(optxt::TailSelect)),
-    opt(field<&OptionBlock::TotReKeyTime>("TotReKeyTime").range(0, 60).byDefault(0).radioByte(0x08A3, 60, 0).captioned(optxt::TotReKey)),
-    opt(field<&OptionBlock::TotResetTime>("TotResetTime").range(0, 15).byDefault(0).radioByte(0x08AD, 15, 0).captioned(optxt::TotReset)),
-    opt(field<&OptionBlock::TbstFreq>("TbstFreq").range(0, 3).byDefault(0).radioByte(0x08AB, 3, 0).captioned(optxt::Tbst)),
-    opt(field<&OptionBlock::SqlTailElim>("SqlTailElim").range(0, 1).captioned(optxt::SqlTailElim)),
-    opt(field<&OptionBlock::MicSens>("MicSens").listed(optxt::MicSensList).byDefault(0).captioned(optxt::MicSens)),
-    opt(field<&OptionBlock::ScramblerAct>("ScramblerAct").range(0, 1).byDefault(0).captioned(optxt::ScramblerAct)),
-    opt(field<&OptionBlock::ScramblerBackup>("ScramblerBackup").range(0, 1).byDefault(0).captioned(optxt::ScramblerBackup)),
-    opt(field<&OptionBlock::PttIdType>("PttIdType").listed(optxt::PttIdTypeList).byDefault(0).captioned(optxt::PttIdType)),
-    opt(field<&OptionBlock::PttIdMode>("PttIdMode").listed(optxt::PttIdList).byDefault(0).captioned(optxt::PttId)),
-    opt(field<&OptionBlock::BotCode>("BotCode").ends(TextEnd::Blanks).only(Chars::DtmfKeys).byDefault("12345", TextEnd::Nul).captioned(optxt::BeginOfTx)),
-    opt(field<&OptionBlock::EotCode>("EotCode").ends(TextEnd::Blanks).only(Chars::DtmfKeys).byDefault("", TextEnd::Nul).captioned(optxt::EndOfTx)),
-    opt(field<&OptionBlock::VoxOn>("VoxOn").range(0, 1).byDefault(1).captioned(optxt::VoxFunction)),
-    opt(field<&OptionBlock::VoxDelay>("VoxDelay").range(0, 27).byDefault(17).captioned(optxt::VoxDelay)),
-    opt(field<&OptionBlock::CancelOp>("CancelOp").range(0, 1).byDefault(0).captioned(optxt::CancelOp)),
-    opt(field<&OptionBlock::VoxProceedTone>("VoxProceedTone").range(0, 1).byDefault(0).captioned(optxt::VoxProceedTone)),
-    opt(field<&OptionBlock::VoxInhibitRx>("VoxInhibitRx").range(0, 1).byDefault(0).captioned(optxt::VoxInhibitRx)),
-    opt(field<&OptionBlock::CloneMode>("CloneMode").range(0, 1).byDefault(0).captioned(optxt::CloneMode)),
-    opt(field<&OptionBlock::CallOn>("CallOn").range(0, 1).captioned(optxt::CallOn)),
-    opt(field<&OptionBlock::BandExt>("BandExt").range(0, 1).byDefault(0).radioByte(0x08CC, 1, 0).captioned(optxt::BandExt)),
+    opt(field<&OptionBlock::SqlLevel>("SqlLevel").control(opt::SqlLevel).range(0, 9).byDefault(4).radioByte(0x08A4, 9, 4).captioned(optxt::SqlLevel)),
+    opt(field<&OptionBlock::BatterySave>("BatterySave").control(opt::BatterySave).range(0, 1).byDefault(0).radioByte(0x08A5, 1, 0).captioned(optxt::BatterySave)),
+    opt(field<&OptionBlock::VoxLevel>("VoxLevel").control(opt::VoxLevel).range(0, 9).byDefault(3).radioByte(0x08AA, 9, 0).captioned(optxt::VoxLevel)),
+    opt(field<&OptionBlock::TotTime>("TotTime").control(opt::TotTime).range(0, 10).byDefault(4).radioByte(0x08A0, 10, 2).captioned(optxt::TotTime)),
+    opt(field<&OptionBlock::TotWarnTime>("TotWarnTime").control(opt::TotWarnTime).range(0, 10).byDefault(0).radioByte(0x08A1, 10, 0).captioned(optxt::TotWarnTime)),
+    opt(field<&OptionBlock::Beep>("Beep").control(opt::Beep).range(0, 1).byDefault(0).radioByte(0x08A6, 1, 1).captioned(optxt::Beep)),
+    opt(field<&OptionBlock::CallResponse>("CallResponse").control(opt::CallResponse).listed(optxt::CallResponseList).radioByte(0x08AF, 4, 0).captioned(optxt::CallResponse)),
+    opt(field<&OptionBlock::WorkMode>("WorkMode").control(opt::WorkMode).listed(optxt::WorkModeList).byDefault(0).radioByte(0x08CD, 2, 0).captioned(optxt::WorkMode)),
+    opt(field<&OptionBlock::StepIndex>("StepIndex").control(opt::StepIndex).range(0, 3).byDefault(2).radioByte(0x08CE, 3, 0).captioned(optxt::Step)),
+    opt(field<&OptionBlock::SimKey>("SimKey").control(opt::SimKey).listed(optxt::SimKeyList).byDefault(3).radioByte(0x08CF, 3, 3).captioned(optxt::SimKey)),
+    opt(field<&OptionBlock::VoicePrompt>("VoicePrompt").control(opt::VoicePrompt).listed(optxt::VoicePromptList).byDefault(1).radioByte(0x08A2, 1, 1).captioned(optxt::VoicePrompt)),
+    opt(field<&OptionBlock::Sq0>("Sq0").control(opt::Sq0).range(0, 255).byDefault(0).captioned(optxt::Sq0)),
+    opt(field<&OptionBlock::Sq1>("Sq1").control(opt::Sq1).range(0, 255).byDefault(0).captioned(optxt::Sq1)),
+    opt(field<&OptionBlock::CrystalIndex>("CrystalIndex").control(opt::CrystalIndex).range(0, 1).byDefault(0).captioned(optxt::Crystal)),
+    opt(field<&OptionBlock::TailSelect>("TailSelect").control(opt::TailSelect).range(0, 2).byDefault(0).radioByte(0x08A7, 2, 0).captioned(optxt::TailSelect)),
+    opt(field<&OptionBlock::TotReKeyTime>("TotReKeyTime").control(opt::TotReKeyTime).range(0, 60).byDefault(0).radioByte(0x08A3, 60, 0).captioned(optxt::TotReKey)),
+    opt(field<&OptionBlock::TotResetTime>("TotResetTime").control(opt::TotResetTime).range(0, 15).byDefault(0).radioByte(0x08AD, 15, 0).captioned(optxt::TotReset)),
+    opt(field<&OptionBlock::TbstFreq>("TbstFreq").control(opt::TbstFreq).range(0, 3).byDefault(0).radioByte(0x08AB, 3, 0).captioned(optxt::Tbst)),
+    opt(field<&OptionBlock::SqlTailElim>("SqlTailElim").control(opt::SqlTailElim).range(0, 1).captioned(optxt::SqlTailElim)),
+    opt(field<&OptionBlock::MicSens>("MicSens").control(opt::MicSens).listed(optxt::MicSensList).byDefault(0).captioned(optxt::MicSens)),
+    opt(field<&OptionBlock::ScramblerAct>("ScramblerAct").control(opt::ScramblerAct).range(0, 1).byDefault(0).captioned(optxt::ScramblerAct)),
+    opt(field<&OptionBlock::ScramblerBackup>("ScramblerBackup").control(opt::ScramblerBackup).range(0, 1).byDefault(0).captioned(optxt::ScramblerBackup)),
+    opt(field<&OptionBlock::PttIdType>("PttIdType").control(opt::PttIdType).listed(optxt::PttIdTypeList).byDefault(0).captioned(optxt::PttIdType)),
+    opt(field<&OptionBlock::PttIdMode>("PttIdMode").control(opt::PttIdMode).listed(optxt::PttIdList).byDefault(0).captioned(optxt::PttId)),
+    opt(field<&OptionBlock::BotCode>("BotCode").control(opt::BotCode).ends(TextEnd::Blanks).only(Chars::DtmfKeys).byDefault("12345", TextEnd::Nul).captioned(optxt::BeginOfTx)),
+    opt(field<&OptionBlock::EotCode>("EotCode").control(opt::EotCode).ends(TextEnd::Blanks).only(Chars::DtmfKeys).byDefault("", TextEnd::Nul).captioned(optxt::EndOfTx)),
+    opt(field<&OptionBlock::VoxOn>("VoxOn").control(opt::VoxOn).range(0, 1).byDefault(1).captioned(optxt::VoxFunction)),
+    opt(field<&OptionBlock::VoxDelay>("VoxDelay").control(opt::VoxDelay).range(0, 27).byDefault(17).captioned(optxt::VoxDelay)),
+    opt(field<&OptionBlock::CancelOp>("CancelOp").control(opt::CancelOp).range(0, 1).byDefault(0).captioned(optxt::CancelOp)),
+    opt(field<&OptionBlock::VoxProceedTone>("VoxProceedTone").control(opt::VoxProceedTone).range(0, 1).byDefault(0).captioned(optxt::VoxProceedTone)),
+    opt(field<&OptionBlock::VoxInhibitRx>("VoxInhibitRx").control(opt::VoxInhibitRx).range(0, 1).byDefault(0).captioned(optxt::VoxInhibitRx)),
+    opt(field<&OptionBlock::CloneMode>("CloneMode").control(opt::CloneMode).range(0, 1).byDefault(0).captioned(optxt::CloneMode)),
+    opt(field<&OptionBlock::CallOn>("CallOn").control(opt::CallOn).range(0, 1).captioned(optxt::CallOn)),
+    opt(field<&OptionBlock::BandExt>("BandExt").control(opt::BandExt).range(0, 1).byDefault(0).radioByte(0x08CC, 1, 0).captioned(optxt::BandExt)),
 };
 
 constexpr FieldDef kKeyFields[] = {
@@ -334,6 +335,14 @@ const FieldDef *fieldNamed(const RegionDef &region, const QString &name)
 {
     for (const FieldDef &f : region.fields)
         if (name == QLatin1String(f.name))
+            return &f;
+    return nullptr;
+}
+
+const FieldDef *optionFieldOfControl(int id)
+{
+    for (const FieldDef &f : kOptionFields)
+        if (f.controlId == id)
             return &f;
     return nullptr;
 }

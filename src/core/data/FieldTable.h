@@ -72,6 +72,7 @@ struct FieldDef {
     Compare compare = Compare::Bytes;
     ShowSection section = ShowSection::None;
     const char *showName = nullptr;
+    int controlId = 0;                // the identifier its window's control stores it by
     int gridId = 0;                   // channel fields: the grid's field number
     const char *columnHeader = nullptr; // channel fields shown by `show`, in column order
     int columnOrder = 0;
@@ -114,6 +115,7 @@ struct FieldDef {
         f.radio = RadioByte{address, readMaximum, replacement, rule};
         return f;
     }
+    constexpr FieldDef control(int id) const { FieldDef f = *this; f.controlId = id; return f; }
     constexpr FieldDef compared(Compare c) const { FieldDef f = *this; f.compare = c; return f; }
     constexpr FieldDef shown(ShowSection s, const char *label = nullptr) const
     {
@@ -216,6 +218,8 @@ std::span<const FieldDef> channelFields();
 const FieldDef *channelFieldByGridId(int gridId);
 const RegionDef *regionNamed(const QString &name);
 const FieldDef *fieldNamed(const RegionDef &region, const QString &name);
+// The option block's field that the option window's control `id` stores.
+const FieldDef *optionFieldOfControl(int id);
 
 // Typed access to one field of one record.
 qint64 numberOf(const FieldDef &f, const void *record);

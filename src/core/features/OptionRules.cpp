@@ -1,46 +1,14 @@
 #include "features/OptionRules.h"
 
 #include "channels/ChannelTable.h"
+#include "data/FieldTable.h"
 
 namespace veltramo {
 
 qint16 *OptionField(OptionBlock &b, int id)
 {
-    switch (id) {
-    case opt::TotTime: return &b.TotTime;
-    case opt::TotWarnTime: return &b.TotWarnTime;
-    case opt::SqlLevel: return &b.SqlLevel;
-    case opt::MicSens: return &b.MicSens;
-    case opt::VoicePrompt: return &b.VoicePrompt;
-    case opt::BatterySave: return &b.BatterySave;
-    case opt::Beep: return &b.Beep;
-    case opt::ScramblerAct: return &b.ScramblerAct;
-    case opt::ScramblerBackup: return &b.ScramblerBackup;
-    case opt::PttIdType: return &b.PttIdType;
-    case opt::PttIdMode: return &b.PttIdMode;
-    case opt::VoxLevel: return &b.VoxLevel;
-    case opt::VoxDelay: return &b.VoxDelay;
-    case opt::CloneMode: return &b.CloneMode;
-    case opt::SqlTailElim: return &b.SqlTailElim;
-    case opt::CallResponse: return &b.CallResponse;
-    case opt::CallOn: return &b.CallOn;
-    case opt::BandExt: return &b.BandExt;
-    case opt::VoxOn: return &b.VoxOn;
-    case opt::CancelOp: return &b.CancelOp;
-    case opt::VoxProceedTone: return &b.VoxProceedTone;
-    case opt::VoxInhibitRx: return &b.VoxInhibitRx;
-    case opt::WorkMode: return &b.WorkMode;
-    case opt::StepIndex: return &b.StepIndex;
-    case opt::SimKey: return &b.SimKey;
-    case opt::Sq0: return &b.Sq0;
-    case opt::Sq1: return &b.Sq1;
-    case opt::CrystalIndex: return &b.CrystalIndex;
-    case opt::TotReKeyTime: return &b.TotReKeyTime;
-    case opt::TotResetTime: return &b.TotResetTime;
-    case opt::TailSelect: return &b.TailSelect;
-    case opt::TbstFreq: return &b.TbstFreq;
-    default: return nullptr;
-    }
+    const FieldDef *f = optionFieldOfControl(id);
+    return f && f->storage == Storage::I16 ? static_cast<qint16 *>(f->at(&b)) : nullptr;
 }
 
 qint16 OptionValue(const ProgramState &state, int id)
@@ -68,10 +36,9 @@ void SaveOptFeat(ProgramState &state, int id, int value)
 
 void SaveOptFeatText(ProgramState &state, int id, const QString &text)
 {
-    if (id == opt::BotCode)
-        state.working.option.BotCode.writeNoNul(text);
-    else if (id == opt::EotCode)
-        state.working.option.EotCode.writeNoNul(text);
+    const FieldDef *f = optionFieldOfControl(id);
+    if (f && f->isText())
+        setBytes(*f, &state.working.option, writeTextBytes(toFieldBytes(text), f->length, f->textEnd == TextEnd::Nul));
 }
 
 bool NotInComboList(int count, int index) { return index > count - 1; }

@@ -208,15 +208,15 @@ private slots:
 
         SetFieldFromText(s, r, 8, QStringLiteral("EOT"));
         QCOMPARE(r.pttId, qint16(2));
-        SetFieldFromText(s, r, 8, QStringLiteral("sometimes"));
-        QCOMPARE(r.pttId, qint16(0));
+        QVERIFY(!SetFieldFromText(s, r, 8, QStringLiteral("sometimes")));
+        QCOMPARE(r.pttId, qint16(2));
         SetFieldFromText(s, r, 12, QStringLiteral("4"));
         QCOMPARE(r.autodial, qint16(3));
         QCOMPARE(FieldText(s, r, 12), QStringLiteral("4"));
         SetFieldFromText(s, r, 9, QStringLiteral("12.5K(Narrow)"));
         QCOMPARE(r.spacing, qint16(0));
-        SetFieldFromText(s, r, 9, QStringLiteral("anything"));
-        QCOMPARE(r.spacing, qint16(1));
+        QVERIFY(!SetFieldFromText(s, r, 9, QStringLiteral("anything")));
+        QCOMPARE(r.spacing, qint16(0));
         SetFieldFromText(s, r, 6, QStringLiteral("Del"));
         QCOMPARE(r.scanAdd, qint16(0));
         QCOMPARE(FieldText(s, r, 6), QStringLiteral("Del"));
@@ -232,7 +232,6 @@ private slots:
         QTest::addColumn<int>("stored");
         QTest::newRow("Low") << 2 << 0 << "Low" << 0;
         QTest::newRow("High") << 2 << 0 << "High" << 1;
-        QTest::newRow("other text is High") << 2 << 0 << "Medium" << 1;
         QTest::newRow("446 without power select") << 3 << 0 << "High" << 0;
         QTest::newRow("446 with power select") << 3 << 1 << "High" << 1;
     }
@@ -250,6 +249,67 @@ private slots:
         QCOMPARE(r.txPower, qint16(stored));
         r.txPower = 2;
         QCOMPARE(FieldText(s, r, 5), QStringLiteral("High"));
+    }
+
+    // A text that is not one of the field's, in the current language, changes nothing.
+    void unknownTextsAreRefused_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("power") << kEnglish << 5 << "Medium";
+        QTest::newRow("power caption of the other language") << kChinese << 5 << "High";
+        QTest::newRow("scan") << kEnglish << 6 << "Maybe";
+        QTest::newRow("signalling") << kEnglish << 7 << "Morse";
+        QTest::newRow("PTT ID") << kEnglish << 8 << "sometimes";
+        QTest::newRow("spacing") << kEnglish << 9 << "anything";
+        QTest::newRow("spacing caption of the other language") << kEnglish << 9 << QString::fromUtf8("12.5K(窄带)");
+        QTest::newRow("unmute") << kEnglish << 10 << "Carrier or Opt.Sig + more";
+        QTest::newRow("busy lock") << kEnglish << 11 << "Always";
+        QTest::newRow("decode tone") << kEnglish << 3 << "67.1";
+        QTest::newRow("autodial") << kEnglish << 12 << "four";
+        QTest::newRow("autodial beyond the memories") << kEnglish << 12 << "10";
+        QTest::newRow("reverse") << kEnglish << 16 << "on";
+    }
+    void unknownTextsAreRefused()
+    {
+        QFETCH(int, language);
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        ProgramState s;
+        resetForBand(s, 2);
+        s.languageIndex = language;
+        ChannelRecord &r = *channel(s, 1);
+        r.txPower = 0;
+        r.spacing = 0;
+        const ChannelRecord before = r;
+        QVERIFY(!ApplyChannelEdit(s, 2, field, text));
+        QVERIFY(r == before);
+    }
+
+    // Typed values store without captions, with the same consequences as the texts.
+    void typedSetters()
+    {
+        ProgramState s;
+        resetForBand(s, 3); // 446 - 447 MHz, power select off: every channel transmits low
+        s.languageIndex = kChinese;
+        ChannelRecord &r = *channel(s, 1);
+        QVERIFY(SetChannelNumber(s, r, kFieldPower, 1));
+        QCOMPARE(r.txPower, qint16(0));
+        QVERIFY(!SetChannelNumber(s, r, kFieldPower, 2));
+        QVERIFY(SetChannelNumber(s, r, 9, 0));
+        QCOMPARE(r.spacing, qint16(0));
+        QVERIFY(!SetChannelTone(r, kFieldDecode, QStringLiteral("0150"))); // CTCSS has 50 entries
+        QVERIFY(SetChannelTone(r, kFieldDecode, QStringLiteral("0373")));
+        QCOMPARE(FieldText(s, r, kFieldDecode), QStringLiteral("D765I"));
+        QVERIFY(SetChannelFrequency(r, kFieldTx, Frequency{446006250}));
+        QCOMPARE(r.txFreq.raw(), QByteArray("446006250"));
+        QCOMPARE(r.txUnset, qint16(0));
+        r.reverse = 1;
+        QVERIFY(SetChannelFrequency(r, kFieldTx, std::nullopt));
+        QCOMPARE(r.txFreq.raw(), QByteArray("FFFFFFFFF"));
+        QCOMPARE(r.reverse, qint16(0));
+        QVERIFY(!SetChannelFrequency(r, kFieldRx, std::nullopt));
     }
 
     void dcsTable()

@@ -29,12 +29,7 @@ class CliImportTest : public QObject {
                       cliEnvironment(), m_dir.path());
     }
 
-    static QByteArray bytesOf(const QString &file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
+    static QByteArray bytesOf(const QString &file) { return fileBytes(file); }
     static bool writeFile(const QString &file, const QByteArray &bytes) { return writeBytes(file, bytes); }
 
     // show --json FILE, then import (with `extra` options) into a new file; returns the import's run.
@@ -206,6 +201,22 @@ private slots:
         QCOMPARE(r.errLines(), errors);
         QVERIFY(r.out.isEmpty());
         QVERIFY(!QFile::exists(out));
+    }
+
+    // Raw bytes count while the value beside them is still their read-back; an edited value is
+    // written by the field's own rule.
+    void rawBytesOnlyForUneditedValues()
+    {
+        const QString raw = QStringLiteral("41420043") + QStringLiteral("00").repeated(28); // "AB", NUL, "C", NULs
+        const QString in = path(QStringLiteral("raw.json"));
+        const QString out = path(QStringLiteral("raw.dat"));
+        QVERIFY(writeFile(in, QStringLiteral(R"({"message": {"line1": "AB", "line1Raw": "%1", "line2": "XY", "line2Raw": "%1"}})")
+                                  .arg(raw).toUtf8()));
+        const CliRun r = cli({QStringLiteral("import"), in, out});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QByteArray file = bytesOf(out);
+        QCOMPARE(file.mid(8223, 32), QByteArray::fromHex(raw.toLatin1()));
+        QCOMPARE(file.mid(8223 + 32, 32), QByteArray("XY\0", 3) + QByteArray(29, ' '));
     }
 
     // --force stores what breaks a rule when the field can hold it, so a damaged file can be inspected.

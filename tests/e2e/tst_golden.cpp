@@ -2,6 +2,7 @@
 // JSON) of each and of a document that sets every area, the radio memory after writing that
 // document and the image after reading the demo radio. Any difference is a change users would see.
 // VELTRAMO_UPDATE_GOLDEN=1 writes the current outputs over the recorded ones instead of comparing.
+#include "core/data/StateFixture.h"
 #include "core/link/LinkTestKit.h"
 #include "radio/DemoRadio.h"
 #include "support/CliProcess.h"
@@ -19,18 +20,6 @@ namespace {
 const QString kGoldenDir = QStringLiteral(VELTRAMO_SOURCE_DIR "/tests/e2e/golden");
 
 bool updating() { return qEnvironmentVariableIntValue("VELTRAMO_UPDATE_GOLDEN") == 1; }
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 // A document in the 400 - 480 MHz band that uses every area of the image, with the stored forms a
 // real file may hold: 8-digit frequencies, NUL-terminated and blank-padded texts, stale bytes behind

@@ -312,6 +312,37 @@ private slots:
         QVERIFY(!SetChannelFrequency(r, kFieldRx, std::nullopt));
     }
 
+    // Stored digits as the grid reads them: three digits of MHz, then the fraction.
+    void frequencyFromDigits_data()
+    {
+        QTest::addColumn<QByteArray>("digits");
+        QTest::addColumn<qint64>("hz"); // -1: none
+        QTest::newRow("9 digits") << QByteArray("435125000") << qint64(435125000);
+        QTest::newRow("8 digits, 10 Hz units") << QByteArray("43512500") << qint64(435125000);
+        QTest::newRow("no frequency") << QByteArray("FFFFFFFFF") << qint64(-1);
+        QTest::newRow("empty") << QByteArray() << qint64(-1);
+        QTest::newRow("not digits") << QByteArray("4351x5000") << qint64(-1);
+        QTest::newRow("sign") << QByteArray("-43512500") << qint64(-1);
+    }
+    void frequencyFromDigits()
+    {
+        QFETCH(QByteArray, digits);
+        QFETCH(qint64, hz);
+        const auto f = Frequency::fromDigits(digits);
+        QCOMPARE(f ? f->hz : -1, hz);
+        if (f)
+            QCOMPARE(f->digits(), QByteArray("435125000"));
+    }
+
+    void frequencyText()
+    {
+        QCOMPARE(Frequency::fromMhzText(QStringLiteral(" 145.00625 "))->hz, qint64(145006250));
+        QVERIFY(!Frequency::fromMhzText(QStringLiteral("145,5")));
+        QCOMPARE(Frequency{136000125}.mhzText(), QStringLiteral("136.000125"));
+        QVERIFY(Frequency{400000125}.onRaster(Frequency{400000000}));
+        QVERIFY(!Frequency{400000100}.onRaster(Frequency{400000000}));
+    }
+
     void dcsTable()
     {
         QTemporaryDir dir;

@@ -16,17 +16,17 @@
 using namespace veltramo;
 using namespace veltramo::test;
 
-class CliImportTest : public QObject {
+class TestCliImport : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    QTemporaryDir tempDir;
 
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString path(const QString &name) const { return tempDir.filePath(name); }
 
     CliRun cli(const QStringList &args)
     {
         return runCli(QStringList{QStringLiteral("--config-dir"), path(QStringLiteral("config"))} + args,
-                      cliEnvironment(), m_dir.path());
+                      cliEnvironment(), tempDir.path());
     }
 
     static QByteArray bytesOf(const QString &file) { return fileBytes(file); }
@@ -46,7 +46,7 @@ class CliImportTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase() { QVERIFY(tempDir.isValid()); }
 
     void newDocumentsRoundTrip_data()
     {
@@ -243,5 +243,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CliImportTest)
+QTEST_MAIN(TestCliImport)
 #include "tst_cli_import.moc"

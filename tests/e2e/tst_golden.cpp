@@ -126,16 +126,16 @@ RadioImage richImage()
 
 } // namespace
 
-class GoldenTest : public QObject {
+class TestGolden : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
-    QStringList m_failed;
+    QTemporaryDir tempDir;
+    QStringList failures;
 
     CliRun cli(const QStringList &args)
     {
-        return runCli(QStringList{QStringLiteral("--config-dir"), m_dir.filePath(QStringLiteral("config"))} + args,
-                      cliEnvironment(), m_dir.path());
+        return runCli(QStringList{QStringLiteral("--config-dir"), tempDir.filePath(QStringLiteral("config"))} + args,
+                      cliEnvironment(), tempDir.path());
     }
 
     // Compares `actual` with the recorded file `name` (or records it).
@@ -152,10 +152,10 @@ class GoldenTest : public QObject {
         QVERIFY2(QFile::exists(path), qPrintable(path));
         const QByteArray expected = fileBytes(path);
         if (actual != expected) {
-            QFile out(m_dir.filePath(name));
+            QFile out(tempDir.filePath(name));
             if (out.open(QIODevice::WriteOnly))
                 out.write(actual);
-            m_failed << QStringLiteral("%1 differs (now in %2)").arg(name, out.fileName());
+            failures << QStringLiteral("%1 differs (now in %2)").arg(name, out.fileName());
         }
     }
 
@@ -170,10 +170,10 @@ class GoldenTest : public QObject {
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_dir.isValid()); }
+    void initTestCase() { QVERIFY(tempDir.isValid()); }
 
-    void init() { m_failed.clear(); }
-    void cleanup() { QVERIFY2(m_failed.isEmpty(), qPrintable(m_failed.join(QLatin1Char('\n')))); }
+    void init() { failures.clear(); }
+    void cleanup() { QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n')))); }
 
     void newDocuments_data()
     {
@@ -185,7 +185,7 @@ private slots:
     {
         QFETCH(int, band);
         const QString stem = QStringLiteral("new-%1").arg(band);
-        const QString file = m_dir.filePath(stem + QStringLiteral(".dat"));
+        const QString file = tempDir.filePath(stem + QStringLiteral(".dat"));
         const CliRun made = cli({QStringLiteral("new"), QStringLiteral("--band"), QString::number(band), file});
         QCOMPARE(made.exitCode, 0);
         check(stem + QStringLiteral(".dat"), fileBytes(file));
@@ -196,7 +196,7 @@ private slots:
     {
         const QByteArray bytes = serialize(richImage());
         check(QStringLiteral("rich.dat"), bytes);
-        const QString file = m_dir.filePath(QStringLiteral("rich.dat"));
+        const QString file = tempDir.filePath(QStringLiteral("rich.dat"));
         QVERIFY(writeBytes(file, bytes));
         showBoth(file, QStringLiteral("rich"));
     }
@@ -224,5 +224,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GoldenTest)
+QTEST_MAIN(TestGolden)
 #include "tst_golden.moc"

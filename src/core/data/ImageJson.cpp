@@ -187,7 +187,7 @@ QJsonObject recordJson(const RegionDef &r, RadioImage &img, int slot)
 
 class Importer {
 public:
-    Importer(RadioImage &image, const EntryRules &rules) : m_img(image), m_rules(rules) {}
+    Importer(RadioImage &image, const EntryRules &rules) : image(image), rules(rules) {}
 
     QStringList errors;
 
@@ -205,14 +205,14 @@ public:
         }
         // Counts beyond their regions make a file the program refuses, whatever --force says.
         for (const RegionDef &r : imageRegions())
-            if (r.count && (m_img.*r.count < 0 || m_img.*r.count > r.slotCount))
+            if (r.count && (image.*r.count < 0 || image.*r.count > r.slotCount))
                 error(countName(r), QStringLiteral("outside 0 to %1").arg(r.slotCount));
         if (force)
             return;
-        for (const Given &g : m_given) {
-            if (g.region->count && g.slot >= usedSlots(*g.region, m_img))
+        for (const Given &g : givenFields) {
+            if (g.region->count && g.slot >= usedSlots(*g.region, image))
                 continue; // slots behind the count are carried, never read
-            const QString why = ruleBreak(*g.field, g.region->record(m_img, g.slot), m_rules, m_img);
+            const QString why = ruleBreak(*g.field, g.region->record(image, g.slot), rules, image);
             if (!why.isEmpty())
                 error(g.path, why);
         }
@@ -243,7 +243,7 @@ private:
         for (const RegionDef &top : imageRegions())
             if (top.shape == RegionShape::Inline)
                 for (const FieldDef &f : top.fields)
-                    if (f.at(&m_img) == &(m_img.*r.count))
+                    if (f.at(&image) == &(image.*r.count))
                         return QLatin1String(f.name);
         return {};
     }
@@ -259,7 +259,7 @@ private:
     void fieldValue(const RegionDef &r, int slot, const FieldDef &f, const QJsonValue &value, const QJsonValue &raw,
                     const QString &path)
     {
-        void *rec = r.record(m_img, slot);
+        void *rec = r.record(image, slot);
         if (value.isUndefined()) {
             error(path + kRaw, QStringLiteral("raw bytes without a value"));
             return;
@@ -274,7 +274,7 @@ private:
             const QByteArray before = bytesOf(f, rec);
             setBytes(f, rec, bytes);
             if (valueOf(f, rec) == value) {
-                m_given << Given{&r, slot, &f, path};
+                givenFields << Given{&r, slot, &f, path};
                 return;
             }
             setBytes(f, rec, before); // an edited value is written by the field's rules
@@ -284,7 +284,7 @@ private:
             error(path, why);
             return;
         }
-        m_given << Given{&r, slot, &f, path};
+        givenFields << Given{&r, slot, &f, path};
     }
 
     void region(const RegionDef &r, const QJsonValue &value, const QJsonObject &top)
@@ -312,7 +312,7 @@ private:
             }
             // A list given without its count: every entry given is used.
             if (!top.contains(countName(r)))
-                m_img.*r.count = qint16(entries.size());
+                image.*r.count = qint16(entries.size());
             return;
         }
         case RegionShape::Values: {
@@ -344,9 +344,9 @@ private:
         }
     }
 
-    RadioImage &m_img;
-    const EntryRules &m_rules;
-    QList<Given> m_given;
+    RadioImage &image;
+    const EntryRules &rules;
+    QList<Given> givenFields;
 };
 
 } // namespace

@@ -193,6 +193,37 @@ private slots:
         QCOMPARE(file.mid(test::at::Autodial + 2, 3), QByteArray("77\0", 3));
     }
 
+    // Tab commits the open cell as Enter does; keys that would move the grid's current row take
+    // the editor's text along instead of leaving it behind over another row.
+    void autodialEditorCommitsBeforeTheGridMoves_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::newRow("Up") << int(Qt::Key_Up);
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown);
+    }
+    void autodialEditorCommitsBeforeTheGridMoves()
+    {
+        QFETCH(int, key);
+        FakeShell shell;
+        ui::FrmDTMF *w = open(shell);
+        w->findChild<QTabWidget *>("SSTab1")->setCurrentIndex(2);
+        test::activate(w);
+        auto *grid = w->findChild<QTableWidget *>("MSFlexGrid1");
+        auto *editor = w->findChild<QLineEdit *>("Text4");
+        clickCell(grid, 3); // memory 4
+        QTest::keyClicks(editor, "45#");
+        QTest::keyClick(editor, Qt::Key(key));
+        const RadioImage &img = shell.state().working;
+        QCOMPARE(img.autodialCount, qint16(1));
+        QCOMPARE(img.autodial[0].memoryNo, qint16(4));
+        QCOMPARE(img.autodial[0].code.text(), QStringLiteral("45F"));
+        QCOMPARE(grid->item(3, 1)->text(), QStringLiteral("45#"));
+        QVERIFY(!editor->isVisible());
+    }
+
     void savedFileHoldsTheValues()
     {
         FakeShell shell;

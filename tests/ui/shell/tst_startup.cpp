@@ -238,7 +238,11 @@ void TestStartUp::portOptionIsNotSaved()
     ui::StartOptions options;
     options.appDir = QStringLiteral(VELTRAMO_TEST_DATA_DIR);
     options.configDir = config.path();
-    options.port = QStringLiteral("/tmp/veltramo-radio-link");
+    // A link to the virtual radio exists only for this run, and the window offers it.
+    options.port = config.filePath(QStringLiteral("radio-link"));
+    QFile linkFile(options.port);
+    QVERIFY(linkFile.open(QIODevice::WriteOnly));
+    linkFile.close();
     test::ScriptedDialogs dialogs;
     MemoryLinePair pair;
     VirtualRadio radio;
@@ -251,6 +255,7 @@ void TestStartUp::portOptionIsNotSaved()
     const bool proceeds = ui::prepareStart(state, options, [&] {
         ui::LoadFrmLink w(state, dialogs, &pair.program(), nullptr, [] { return QStringList{"COM1", "COM3"}; });
         w.show();
+        QCOMPARE(w.findChild<QComboBox *>(QStringLiteral("Combo1"))->currentData().toString(), options.port);
         w.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
         QTRY_VERIFY(!w.isVisible());
     }, [] { return QStringList{"COM1", "COM3"}; });

@@ -23,6 +23,14 @@ class TestFrmDTMF : public QObject {
     // The decoder tab is switched off for the user; its controls and rules are still there.
     static void enableDecode(QWidget *w) { w->findChild<QTabWidget *>("SSTab1")->setTabEnabled(1, true); }
     static int dtmfField(const ProgramState &s, int offset) { return test::i16At(serialize(s.working), test::at::Dtmf + offset); }
+    // The window on its autodial tab, active so that its cell editor takes the keys.
+    static ui::FrmDTMF *openAutodial(FakeShell &shell)
+    {
+        ui::FrmDTMF *w = open(shell);
+        w->findChild<QTabWidget *>("SSTab1")->setCurrentIndex(2);
+        test::activate(w);
+        return w;
+    }
     static void clickCell(QTableWidget *grid, int row)
     {
         const QRect r = grid->visualItemRect(grid->item(row, 1));
@@ -158,9 +166,7 @@ private slots:
     void autodialGrid()
     {
         FakeShell shell;
-        ui::FrmDTMF *w = open(shell);
-        w->findChild<QTabWidget *>("SSTab1")->setCurrentIndex(2);
-        test::activate(w);
+        ui::FrmDTMF *w = openAutodial(shell);
         auto *grid = w->findChild<QTableWidget *>("MSFlexGrid1");
         auto *editor = w->findChild<QLineEdit *>("Text4");
         const RadioImage &img = shell.state().working;
@@ -208,9 +214,7 @@ private slots:
     {
         QFETCH(int, key);
         FakeShell shell;
-        ui::FrmDTMF *w = open(shell);
-        w->findChild<QTabWidget *>("SSTab1")->setCurrentIndex(2);
-        test::activate(w);
+        ui::FrmDTMF *w = openAutodial(shell);
         auto *grid = w->findChild<QTableWidget *>("MSFlexGrid1");
         auto *editor = w->findChild<QLineEdit *>("Text4");
         clickCell(grid, 3); // memory 4

@@ -24,7 +24,7 @@ struct QuietPrompts : TransferPrompts {
     bool success = false;
     bool askRetry() override { return false; }
     bool askPassword() override { return false; }
-    void showMessage(const QString &, MessageSink::Icon) override {}
+    void notify(const Notice &) override {}
     void progress(int) override {}
     void setCaption(const QString &) override {}
     void restoreCaption() override {}

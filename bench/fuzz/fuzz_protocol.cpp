@@ -86,7 +86,7 @@ public:
             m_state.programPassword = QString::fromLatin1(m_in.bytes(m_in.byte() % 6));
         return true;
     }
-    void showMessage(const QString &, MessageSink::Icon) override {}
+    void notify(const Notice &) override {}
     void progress(int percent) override
     {
         if (percent < 0 || percent > 100)

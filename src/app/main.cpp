@@ -49,10 +49,12 @@ int main(int argc, char **argv)
 
     ProgramState state;
     ui::StandardDialogs dialogs;
-    ui::DialogMessages startMessages(dialogs);
-    state.messages = &startMessages;
+    ui::DialogNotices startNotices(dialogs);
+    state.notices = &startNotices;
 
     const bool go = ui::prepareStart(state, options, [&] {
+        ui::QtTranslation qtTexts; // the main window keeps its own once it exists
+        qtTexts.apply(state.languageIndex);
         ui::LoadFrmLink check(state, dialogs);
         check.exec();
     });
@@ -86,6 +88,6 @@ int main(int argc, char **argv)
 
     const int rc = app.exec();
     mainWindow.reset();
-    state.messages = nullptr;
+    state.notices = nullptr;
     return rc;
 }

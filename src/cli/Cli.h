@@ -24,8 +24,11 @@ QList<Command> linkCommands();
 // A usage error found by the command itself (what the declaration cannot say, e.g. no port at all):
 // writes it with the command's usage line and returns Usage.
 int usageError(Context &ctx, const Invocation &invocation, const QString &what);
-// Writes the program's own message to stderr and returns Failed.
-int fail(Context &ctx, const QString &message, const QString &reason = QString());
+// The one way a notice reaches the terminal: results to stdout, everything else to stderr, the
+// detail on the lines beneath the message.
+void tell(Context &ctx, const Notice &notice);
+// Tells a failure and returns Failed.
+int fail(Context &ctx, const Notice &notice);
 
 // Why a file cannot be saved at `path` (a folder, a folder that is missing or not writable); empty
 // when it can. Checked before work that would be lost if the save failed at the end.

@@ -25,9 +25,8 @@ int runNew(Context &ctx, const Invocation &args)
     s.bandText = BandTextOfCode(args.number(QStringLiteral("band"), BandCodeOfText(s.bandText)));
     s.UpdateBandLimits();
     ResetToDefaults(s);
-    QString reason;
-    if (!saveDocumentAs(s, args.argument(0), &reason))
-        return fail(ctx, s.text(txt::FileError), reason);
+    if (const Outcome saved = saveDocumentAs(s, args.argument(0)); !saved)
+        return fail(ctx, saved.notice());
     ctx.out << mainCaption(s) << Qt::endl;
     return Ok;
 }
@@ -148,9 +147,8 @@ int runShow(Context &ctx, const Invocation &args)
 {
     const bool json = args.isSet(QStringLiteral("json"));
     ProgramState &s = ctx.state;
-    QString reason;
-    if (!openDocument(s, args.argument(0), &reason))
-        return fail(ctx, s.text(txt::FileError), reason);
+    if (const Outcome opened = openDocument(s, args.argument(0)); !opened)
+        return fail(ctx, opened.notice());
     if (json) {
         ctx.out << QJsonDocument(imageToJson(s.working)).toJson(QJsonDocument::Indented);
         return Ok;

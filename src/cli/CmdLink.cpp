@@ -55,19 +55,13 @@ public:
         return false;
     }
     bool askPassword() override { return false; }
-    void showMessage(const QString &text, MessageSink::Icon) override
+    void notify(const Notice &notice) override
     {
         clearBar();
-        QString shown = text;
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        // The completion messages are the result; everything else tells why it failed.
-        if (text == m_ctx.state.text(txt::ReadDone) || text == m_ctx.state.text(txt::WriteDone)) {
-            if (m_holdResults)
-                m_heldResults << shown;
-            else
-                m_ctx.out << shown << Qt::endl;
-        } else
-            m_ctx.err << shown << Qt::endl;
+        if (notice.kind == Notice::Kind::Result && m_holdResults)
+            m_heldResults << notice;
+        else
+            tell(m_ctx, notice);
     }
     void progress(int percent) override
     {
@@ -105,8 +99,8 @@ public:
     void holdResults() { m_holdResults = true; }
     void releaseResults()
     {
-        for (const QString &r : std::exchange(m_heldResults, {}))
-            m_ctx.out << r << Qt::endl;
+        for (const Notice &r : std::exchange(m_heldResults, {}))
+            tell(m_ctx, r);
     }
 
     // Runs the event loop until the transfer has ended.
@@ -134,7 +128,7 @@ private:
     bool m_done = false;
     bool m_success = false;
     bool m_holdResults = false;
-    QStringList m_heldResults;
+    QList<Notice> m_heldResults;
     QEventLoop m_loop;
 };
 
@@ -223,28 +217,6 @@ int takePassword(Context &ctx, const Invocation &args, LinkOptions &o)
     return Ok;
 }
 
-// Why a port would not open, in words a technician can act on.
-void explainPortFailure(Context &ctx, const SerialLine &line, const QString &port)
-{
-    if (!line.errorText().isEmpty())
-        ctx.err << line.errorText() << Qt::endl;
-    switch (line.failure()) {
-    case SerialLine::Failure::Locked:
-        ctx.err << "The port " << port << " is in use by another program, which holds its lock; close that program first."
-                << Qt::endl;
-        break;
-    case SerialLine::Failure::Permission: {
-        const QString group = deviceGroup(port);
-        if (!group.isEmpty())
-            ctx.err << "The device belongs to the group \"" << group << "\"; join it with: sudo usermod -aG " << group
-                    << " $USER (then log in again)." << Qt::endl;
-        break;
-    }
-    default:
-        break;
-    }
-}
-
 // A transfer set up for one command: the port's line, an optional trace around it, the prompts.
 struct Session {
     Session(Context &ctx, const LinkOptions &o) : prompts(ctx, o.retries)
@@ -280,11 +252,9 @@ struct Session {
 int runTransfer(Context &ctx, Session &s, const LinkOptions &o, TransferMode mode)
 {
     if (!s.traceError.isEmpty())
-        return fail(ctx, QStringLiteral("cannot write the trace %1").arg(o.trace), s.traceError);
-    if (!s.transfer->OpenPort(mode)) {
-        explainPortFailure(ctx, *s.line, o.port);
-        return Failed;
-    }
+        return fail(ctx, Notice::error(QStringLiteral("cannot write the trace %1").arg(o.trace), s.traceError));
+    if (!s.transfer->OpenPort(mode))
+        return Failed; // the transfer told why
     s.transfer->start();
     return s.prompts.wait() ? Ok : Failed;
 }
@@ -297,16 +267,15 @@ int cmdRead(Context &ctx, const Invocation &args)
     // Find out now, not after the radio has been read, that the file cannot be saved.
     const QString file = args.argument(0);
     if (const QString why = unsavableReason(file); !why.isEmpty())
-        return fail(ctx, ctx.state.text(txt::FileError), why);
+        return fail(ctx, Notice::error(ctx.state.text(txt::FileError), why));
     if (const int rc = takePassword(ctx, args, o); rc != Ok)
         return rc;
     Session s(ctx, o);
     s.prompts.holdResults();
     if (const int rc = runTransfer(ctx, s, o, TransferMode::Read); rc != Ok)
         return rc;
-    QString error;
-    if (!WriteDataFile(ctx.state, file, &error))
-        return fail(ctx, ctx.state.text(txt::FileError), error);
+    if (const Outcome saved = WriteDataFile(ctx.state, file); !saved)
+        return fail(ctx, saved.notice());
     s.prompts.releaseResults();
     return Ok;
 }
@@ -316,9 +285,8 @@ int cmdWrite(Context &ctx, const Invocation &args)
     LinkOptions o;
     if (const int rc = takeLinkOptions(ctx, args, o); rc != Ok)
         return rc;
-    QString error;
-    if (!ReadDataFile(ctx.state, args.argument(0), &error))
-        return fail(ctx, ctx.state.text(txt::FileError), error);
+    if (const Outcome read = ReadDataFile(ctx.state, args.argument(0)); !read)
+        return fail(ctx, read.notice());
     if (const int rc = takePassword(ctx, args, o); rc != Ok)
         return rc;
     Session s(ctx, o);
@@ -336,7 +304,7 @@ int cmdInfo(Context &ctx, const Invocation &args)
     const int rc = runTransfer(ctx, s, o, TransferMode::EmbInfo);
     if (rc != Ok)
         return rc;
-    const QList<EmbInfoField> fields = embInfoFields(ctx.state.embInfo);
+    const QList<EmbInfoField> fields = embInfoFields(ctx.state.embInfo, ctx.state.capabilityFlags);
     if (args.isSet(kJson)) {
         QJsonObject obj;
         for (const EmbInfoField &f : fields)
@@ -358,16 +326,8 @@ int cmdPorts(Context &ctx, const Invocation &)
     const QList<PortDescription> ports = describePorts();
     if (ports.isEmpty())
         ctx.err << "no serial ports found" << Qt::endl;
-    for (const PortDescription &p : ports) {
-        ctx.out << p.name;
-        if (!p.description.isEmpty())
-            ctx.out << "  " << p.description;
-        if (!p.manufacturer.isEmpty())
-            ctx.out << "  (" << p.manufacturer << ')';
-        if (p.vendorId && p.productId)
-            ctx.out << QStringLiteral("  %1:%2").arg(*p.vendorId, 4, 16, QLatin1Char('0')).arg(*p.productId, 4, 16, QLatin1Char('0'));
-        ctx.out << '\n';
-    }
+    for (const PortDescription &p : ports)
+        ctx.out << portListing(p) << '\n';
     ctx.out.flush();
     return Ok;
 }

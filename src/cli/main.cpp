@@ -15,13 +15,14 @@ namespace {
 
 QList<cli::Command> allCommands() { return cli::documentCommands() + cli::linkCommands(); }
 
-class StderrSink : public MessageSink {
+// Notices of core rules, told as every other notice of the command line.
+class TerminalNotices : public NoticeSink {
 public:
-    explicit StderrSink(QTextStream &err) : m_err(err) {}
-    void showMessage(const QString &text, Icon) override { m_err << text << Qt::endl; }
+    explicit TerminalNotices(cli::Context &ctx) : m_ctx(ctx) {}
+    void notify(const Notice &notice) override { cli::tell(m_ctx, notice); }
 
 private:
-    QTextStream &m_err;
+    cli::Context &m_ctx;
 };
 
 } // namespace
@@ -35,11 +36,18 @@ int usageError(Context &ctx, const Invocation &invocation, const QString &what)
     return Usage;
 }
 
-int fail(Context &ctx, const QString &message, const QString &reason)
+void tell(Context &ctx, const Notice &notice)
 {
-    ctx.err << message << Qt::endl;
-    if (!reason.isEmpty())
-        ctx.err << reason << Qt::endl;
+    QTextStream &stream = notice.kind == Notice::Kind::Result ? ctx.out : ctx.err;
+    // Texts of the radio's messages may carry CR LF line breaks.
+    for (const QString &part : {notice.text, notice.detail})
+        if (!part.isEmpty())
+            stream << QString(part).replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << Qt::endl;
+}
+
+int fail(Context &ctx, const Notice &notice)
+{
+    tell(ctx, notice);
     return Failed;
 }
 
@@ -89,8 +97,9 @@ int main(int argc, char **argv)
     }
 
     ProgramState state;
-    StderrSink sink(err);
-    state.messages = &sink;
+    cli::Context ctx{state, out, err};
+    TerminalNotices notices(ctx);
+    state.notices = &notices;
     resolveFolders(state, line.appDir, line.configDir);
     setLanguage(state, languageFromLocale());
     state.startLanguage = state.languageIndex;
@@ -100,7 +109,12 @@ int main(int argc, char **argv)
     loadTestMode(state);
     ResetToDefaults(state);
     loadCapabilityFlags(state);
+    const CapabilityFlags startFlags = state.capabilityFlags;
 
-    cli::Context ctx{state, out, err};
-    return line.command->run(ctx, line.invocation);
+    const int rc = line.command->run(ctx, line.invocation);
+    // A radio may have added flags; they are kept for the desktop program as well.
+    if (state.capabilityFlags != startFlags && !saveCapabilityFlags(state))
+        err << "cannot save the capability flags in " << QDir(state.configDir).filePath(QStringLiteral("Setting.ini"))
+            << Qt::endl;
+    return rc;
 }

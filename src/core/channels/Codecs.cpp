@@ -108,7 +108,7 @@ QString FrequencyTextFromDigits(const ProgramState &state, const QString &digits
         return QString();
     const QString asNumber = digits.left(3) + QLatin1Char('.') + digits.mid(3);
     if (!isNumeric(digits) || !isNumeric(asNumber)) {
-        state.message(QString::fromLatin1(txt::NotIsNumeric), MessageSink::Icon::None);
+        state.notify(Notice::warning(QString::fromLatin1(txt::NotIsNumeric)));
         return formatFixed(state.lowLimit, 3, 6);
     }
     return formatFixed(numericValue(asNumber), 3, 6);
@@ -131,12 +131,22 @@ double upperEdge(const ProgramState &state, int field)
     return state.highLimit;
 }
 
+namespace {
+// "Frequency is out of range." with the range the field accepts.
+Notice outOfRange(const ProgramState &state, int field)
+{
+    static constexpr LangText kRange{"Allowed: %1 - %2 MHz", "允许范围：%1 - %2 MHz"};
+    return Notice::warning(state.text(txt::OutOfRange),
+                           state.text(kRange).arg(formatFixed(state.lowLimit, 3, 6), formatFixed(upperEdge(state, field), 3, 6)));
+}
+} // namespace
+
 double ClampFrequency(const ProgramState &state, double mhz, int field, bool showMessages)
 {
     const double upper = upperEdge(state, field);
     if (mhz < state.lowLimit || mhz > upper) {
         if (showMessages)
-            state.message(state.text(txt::OutOfRange), MessageSink::Icon::Warning);
+            state.notify(outOfRange(state, field));
         return mhz < state.lowLimit ? state.lowLimit : upper;
     }
     return SnapFrequency(state, mhz);
@@ -146,7 +156,7 @@ QString CheckedFrequencyText(const ProgramState &state, const QString &text, int
 {
     if (!isNumeric(text)) {
         if (showMessages)
-            state.message(state.text(txt::OutOfRange), MessageSink::Icon::Warning);
+            state.notify(outOfRange(state, field));
         return formatFixed(state.lowLimit, 3, 6);
     }
     return formatFixed(ClampFrequency(state, numericValue(text), field, showMessages), 3, 6);
@@ -396,7 +406,7 @@ bool LoadDcsTable(ProgramState &state)
         bytes = f.read(107);
     if (bytes.size() < 107) {
         state.dcsTable.clear();
-        state.message(QString::fromLatin1(txt::DecTableError), MessageSink::Icon::None);
+        state.notify(Notice::error(QString::fromLatin1(txt::DecTableError)));
         return false;
     }
     state.dcsTable.clear();

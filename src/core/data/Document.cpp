@@ -34,6 +34,11 @@ bool readImageFile(const QString &path, RadioImage *image, QString *error)
     return true;
 }
 
+Notice fileError(const ProgramState &state, const QString &reason)
+{
+    return Notice::error(state.text(txt::FileError), reason);
+}
+
 void readCompanion(ProgramState &state, const QString &dataPath)
 {
     if (!state.testMode)
@@ -123,22 +128,24 @@ bool IsUnchanged(const ProgramState &state)
     return !state.testMode || state.testDataWorking == state.testDataSaved;
 }
 
-bool ReadDataFile(ProgramState &state, const QString &path, QString *error)
+Outcome ReadDataFile(ProgramState &state, const QString &path)
 {
     RadioImage image;
-    if (!readImageFile(path, &image, error))
-        return false;
+    QString error;
+    if (!readImageFile(path, &image, &error))
+        return fileError(state, error);
     state.saved = image;
     readCompanion(state, path);
     CopySavedToWorking(state);
-    return true;
+    return {};
 }
 
-bool WriteDataFile(ProgramState &state, const QString &path, QString *error)
+Outcome WriteDataFile(ProgramState &state, const QString &path)
 {
     writeModelRecord(state, state.working);
-    if (!writeFileAtomically(path, serialize(state.working), error))
-        return false;
+    QString error;
+    if (!writeFileAtomically(path, serialize(state.working), &error))
+        return fileError(state, error);
     // Only a file that was really written becomes the reference of the modified test.
     CopyWorkingToSaved(state);
     if (state.testMode) {
@@ -146,25 +153,27 @@ bool WriteDataFile(ProgramState &state, const QString &path, QString *error)
         if (!ted.isEmpty())
             writeTedFile(ted, state.testDataSaved);
     }
-    return true;
+    return {};
 }
 
-bool openDocument(ProgramState &state, const QString &path, QString *error)
+Outcome openDocument(ProgramState &state, const QString &path)
 {
-    if (!ReadDataFile(state, path, error))
-        return false;
+    Outcome read = ReadDataFile(state, path);
+    if (!read)
+        return read;
     state.documentPath = path;
     state.untitled = false;
-    return true;
+    return {};
 }
 
-bool saveDocumentAs(ProgramState &state, const QString &path, QString *error)
+Outcome saveDocumentAs(ProgramState &state, const QString &path)
 {
-    if (!WriteDataFile(state, path, error))
-        return false;
+    Outcome written = WriteDataFile(state, path);
+    if (!written)
+        return written;
     state.documentPath = path;
     state.untitled = false;
-    return true;
+    return {};
 }
 
 QString documentFileName(const QString &path)

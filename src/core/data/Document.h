@@ -18,15 +18,16 @@ void CopySavedToWorking(ProgramState &state);
 bool IsUnchanged(const ProgramState &state);
 
 // Reads a data file into the saved image (and its ".ted" companion in test mode), then copies it to
-// the working image. False, with nothing changed, when the file cannot be read or is not a data file.
-bool ReadDataFile(ProgramState &state, const QString &path, QString *error = nullptr);
+// the working image. A failure notice, with nothing changed, when the file cannot be read or is not a data file.
+Outcome ReadDataFile(ProgramState &state, const QString &path);
 // Writes the working image (and its ".ted" companion in test mode). The file is replaced only when
 // the whole image was written; on failure the old file and the saved image stay as they were.
-bool WriteDataFile(ProgramState &state, const QString &path, QString *error = nullptr);
+Outcome WriteDataFile(ProgramState &state, const QString &path);
 
 // File commands without their questions and dialogs, which are the caller's.
-bool openDocument(ProgramState &state, const QString &path, QString *error = nullptr);
-bool saveDocumentAs(ProgramState &state, const QString &path, QString *error = nullptr);
+// A failure is "File Error" with the reason beneath it.
+Outcome openDocument(ProgramState &state, const QString &path);
+Outcome saveDocumentAs(ProgramState &state, const QString &path);
 
 // "VELTRAMO[KORVIN:400 - 480 MHz][File Name:new.dat]"
 QString mainCaption(const ProgramState &state);

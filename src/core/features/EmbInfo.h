@@ -9,7 +9,10 @@
 
 namespace veltramo {
 
-inline constexpr int kEmbWrittenFlags = 5;
+// The capability flags: flag k is set once field k of the radio's embedded information has been
+// written (the radio's written-flags byte); the option window offers what the radio can do by them.
+inline constexpr int kCapabilityFlags = 5;
+using CapabilityFlags = std::array<qint16, kCapabilityFlags>;
 
 // Production and service information of the radio; lives beside the image, never in a data file.
 struct EmbInfoRec {
@@ -27,8 +30,6 @@ struct EmbInfoRec {
     QString EmgVersion;
     QString EmgAreaCode;
     QString EmgModel;
-    // Field k of the record has been written in the radio (merged from the radio's flag byte).
-    std::array<bool, kEmbWrittenFlags> written{};
 
     bool operator==(const EmbInfoRec &) const = default;
 };

@@ -5,12 +5,12 @@
 
 namespace veltramo {
 
-QList<EmbInfoField> embInfoFields(const EmbInfoRec &r)
+QList<EmbInfoField> embInfoFields(const EmbInfoRec &r, const CapabilityFlags &written)
 {
     const QString band = r.EmgBandCode >= 0 && r.EmgBandCode <= 3 ? BandTextOfCode(r.EmgBandCode)
                                                                      : QString::number(r.EmgBandCode);
     QString flags;
-    for (bool w : r.written)
+    for (qint16 w : written)
         flags += w ? QLatin1Char('1') : QLatin1Char('0');
     return {
         {"model", txt::emb::RadioType, r.EmgModel},

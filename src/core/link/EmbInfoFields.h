@@ -16,6 +16,6 @@ struct EmbInfoField {
     QString value;
 };
 
-QList<EmbInfoField> embInfoFields(const EmbInfoRec &rec);
+QList<EmbInfoField> embInfoFields(const EmbInfoRec &rec, const CapabilityFlags &written);
 
 } // namespace veltramo

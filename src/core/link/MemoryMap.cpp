@@ -425,16 +425,16 @@ void WriteConversion(ProgramState &state, QByteArray &m)
     setByte(m, kBroadcastEnable, img.broadcastEnable);
 }
 
-void mergeWrittenFlags(EmbInfoRec &rec, quint8 flags)
+void mergeWrittenFlags(CapabilityFlags &flags, quint8 byte)
 {
-    for (int k = 0; k < kEmbWrittenFlags; ++k)
-        if (!rec.written[k])
-            rec.written[k] = flags & (1 << k);
+    for (int k = 0; k < kCapabilityFlags; ++k)
+        if (flags[k] == 0)
+            flags[k] = qint16((byte >> k) & 1);
 }
 
-void EmbInfoConversion(const QByteArray &m, EmbInfoRec &rec)
+void EmbInfoConversion(const QByteArray &m, EmbInfoRec &rec, CapabilityFlags &flags)
 {
-    mergeWrittenFlags(rec, byteAt(m, kEmbInfo));
+    mergeWrittenFlags(flags, byteAt(m, kEmbInfo));
     for (const EmbText &t : kEmbTexts) {
         QByteArray text;
         for (int i = 0; i < t.length; ++i) {
@@ -450,12 +450,9 @@ void EmbInfoConversion(const QByteArray &m, EmbInfoRec &rec)
     rec.EmgBandCode = byteAt(m, kEmbBandCode);
 }
 
-void EmbInfoToMemory(const EmbInfoRec &rec, QByteArray &m)
+void EmbInfoToMemory(const EmbInfoRec &rec, quint8 writtenFlags, QByteArray &m)
 {
-    quint8 flags = 0;
-    for (int k = 0; k < kEmbWrittenFlags; ++k)
-        flags |= rec.written[k] ? quint8(1 << k) : quint8(0);
-    setByte(m, kEmbInfo, flags);
+    setByte(m, kEmbInfo, writtenFlags);
     for (const EmbText &t : kEmbTexts) {
         const QByteArray text = t.load(rec);
         for (int i = 0; i < t.length; ++i)

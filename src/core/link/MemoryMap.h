@@ -50,12 +50,14 @@ void ReadConversion(const QByteArray &memory, ProgramState &state);
 // Working image -> radio memory (before a write). Also cleans the text fields it reads in the
 // working image (cut at the first NUL, trailing blanks off, padded with blanks).
 void WriteConversion(ProgramState &state, QByteArray &memory);
-// Radio memory 0A80h..0B7Fh -> embedded information record (an embedded-information read).
-void EmbInfoConversion(const QByteArray &memory, EmbInfoRec &rec);
-// The record as the radio keeps it (texts NUL-filled), the inverse of EmbInfoConversion.
-void EmbInfoToMemory(const EmbInfoRec &rec, QByteArray &memory);
-// A flag still clear in the record takes bit k of the radio's flag byte; set flags stay set.
-void mergeWrittenFlags(EmbInfoRec &rec, quint8 flags);
+// Radio memory 0A80h..0B7Fh -> embedded information record (an embedded-information read); the
+// written-flags byte at 0A80h is merged into `flags`.
+void EmbInfoConversion(const QByteArray &memory, EmbInfoRec &rec, CapabilityFlags &flags);
+// The record and its written-flags byte as the radio keeps them (texts NUL-filled), the inverse of
+// EmbInfoConversion.
+void EmbInfoToMemory(const EmbInfoRec &rec, quint8 writtenFlags, QByteArray &memory);
+// A flag that is still 0 takes bit k of the radio's written-flags byte; a set flag stays set.
+void mergeWrittenFlags(CapabilityFlags &flags, quint8 byte);
 
 // The 16 bytes of the test-data block and back.
 QByteArray encodeTestDataBlock(const TestData &data);

@@ -59,6 +59,18 @@ bool portExists(const QString &port, const QStringList &ports)
     return port.contains(QLatin1Char('/')) && QFileInfo::exists(port);
 }
 
+QString portListing(const PortDescription &p)
+{
+    QString line = p.name;
+    if (!p.description.isEmpty())
+        line += QStringLiteral("  ") + p.description;
+    if (!p.manufacturer.isEmpty())
+        line += QStringLiteral("  (%1)").arg(p.manufacturer);
+    if (p.vendorId && p.productId)
+        line += QStringLiteral("  %1:%2").arg(*p.vendorId, 4, 16, QLatin1Char('0')).arg(*p.productId, 4, 16, QLatin1Char('0'));
+    return line;
+}
+
 bool portExists(const QString &port) { return portExists(port, EnumeratePorts()); }
 
 bool applyStartupPortRule(ProgramState &state, const QStringList &ports)
@@ -86,6 +98,9 @@ QString deviceGroup(const QString &port)
     const QString path = port.contains(QLatin1Char('/')) ? port : QStringLiteral("/dev/") + port;
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {};
+    // Joining a group that may not read and write the device would not help.
+    if ((st.st_mode & (S_IRGRP | S_IWGRP)) != (S_IRGRP | S_IWGRP))
         return {};
     if (const struct group *g = ::getgrgid(st.st_gid))
         return QString::fromLocal8Bit(g->gr_name);

@@ -20,6 +20,8 @@ struct PortDescription {
 };
 
 QList<PortDescription> describePorts();
+// One line of a port list: "/dev/ttyUSB0  USB Serial  (maker)  0403:6001", as far as known.
+QString portListing(const PortDescription &port);
 // The port names found, in the system's order. Pseudo-terminals are never listed.
 QStringList EnumeratePorts();
 // True when `port` is among `ports`, or names an existing device path (a pseudo-terminal, a link).
@@ -34,7 +36,8 @@ bool applyStartupPortRule(ProgramState &state);
 // Writes "comPort", "Handshaking" and "StopBit"; the status bar is the caller's.
 bool SavePortSettings(const ProgramState &state);
 
-// The owner of a device file, for explaining a permission failure: the group name, or empty.
+// The group that may read and write a device file, for explaining a permission failure: the group
+// name, or empty when the device's group has no such right.
 QString deviceGroup(const QString &port);
 
 } // namespace veltramo

@@ -2,6 +2,7 @@
 
 #include "data/Bands.h"
 #include "data/Numeric.h"
+#include "link/PortFailure.h"
 #include "link/Ports.h"
 #include "shell/Texts.h"
 
@@ -37,6 +38,11 @@ QByteArray blockRequest(char command, int address, int length)
 
 // "V300" is shown "V3.00".
 QString versionText(const QString &v) { return v.left(2) + QLatin1Char('.') + v.right(2); }
+
+QString radioBandText(int band)
+{
+    return band >= 0 && band <= 3 ? BandTextOfCode(band) : QStringLiteral("band %1").arg(band);
+}
 
 QString modelOfDocument(const QString &name)
 {
@@ -74,7 +80,7 @@ bool Transfer::checkWritable()
 {
     if (m_state.working.usedChannels() >= 2)
         return true;
-    m_prompts.showMessage(m_state.text(txt::NoVfoChannel), MessageSink::Icon::Information);
+    m_prompts.notify(Notice::information(m_state.text(txt::NoVfoChannel)));
     return false;
 }
 
@@ -114,7 +120,7 @@ bool Transfer::OpenPort(TransferMode mode)
     setTransferParameters();
     if (OpenPortWith(m_state.port, m_state.handshaking, m_state.stopBits))
         return true;
-    m_prompts.showMessage(m_state.text(txt::PortError), MessageSink::Icon::Critical);
+    m_prompts.notify(Notice::error(m_state.text(txt::PortError), portFailureDetail(m_state.port, m_line)));
     m_mode = TransferMode::None;
     return false;
 }
@@ -245,7 +251,7 @@ void Transfer::endTransfer(bool success)
         m_state.documentPath = QStringLiteral("new.dat");
         m_state.untitled = true;
     } else if (success && mode == TransferMode::EmbInfo) {
-        EmbInfoConversion(m_memory, m_state.embInfo);
+        EmbInfoConversion(m_memory, m_state.embInfo, m_state.capabilityFlags);
     }
     if (m_line.isOpen())
         m_line.close();
@@ -253,9 +259,9 @@ void Transfer::endTransfer(bool success)
     m_readStep = m_writeStep = 0;
     m_prompts.finished(mode, success);
     if (success && mode == TransferMode::Read)
-        m_prompts.showMessage(m_state.text(txt::ReadDone), MessageSink::Icon::None);
+        m_prompts.notify(Notice::result(m_state.text(txt::ReadDone)));
     else if (success && mode == TransferMode::Write)
-        m_prompts.showMessage(m_state.text(txt::WriteDone), MessageSink::Icon::None);
+        m_prompts.notify(Notice::result(m_state.text(txt::WriteDone)));
 }
 
 // ---- Receiving ----------------------------------------------------------------------------------
@@ -348,7 +354,7 @@ void Transfer::parseIdentification(const QByteArray &r)
     m_radioFirmware = QString::fromLatin1(r.mid(8, 4));
     m_memory.replace(radioaddr::kIdentification, kIdentificationSize, r);
     m_memory[radioaddr::kEmbInfo] = r.at(13);
-    mergeWrittenFlags(m_state.embInfo, quint8(r.at(13)));
+    mergeWrittenFlags(m_state.capabilityFlags, quint8(r.at(13)));
 }
 
 void Transfer::updateProgress()
@@ -369,7 +375,13 @@ void Transfer::passwordRejected(const QByteArray &reply)
         retryFromStart();
         return;
     }
-    m_prompts.showMessage(QString::fromLatin1(txt::PasswordFailure), MessageSink::Icon::None);
+    // Without any password the technician needs to know where one is given.
+    static constexpr LangText kHowToGive{
+        "The radio has a password and none was given: use --password or VELTRAMO_PASSWORD (veltramo-cli), or "
+        "Program > PassWord.",
+        "电台设有密码，但未提供密码：使用 --password 或 VELTRAMO_PASSWORD（veltramo-cli），或 编程 > 密码。"};
+    m_prompts.notify(Notice::error(QString::fromLatin1(txt::PasswordFailure),
+                                   m_state.programPassword.isEmpty() ? m_state.text(kHowToGive) : QString()));
     endTransfer(false);
 }
 
@@ -543,20 +555,27 @@ bool Transfer::identificationCheck(bool withBand)
 {
     m_waitTimer.stop();
     const QString version = m_state.softwareVersion;
-    QString message;
+    static constexpr LangText kDocumentHas{"Document: %1", "文档：%1"};
+    static constexpr LangText kRadioReports{"Radio: %1", "电台：%1"};
+    const auto both = [this](const QString &document, const QString &radio) {
+        return m_state.text(kDocumentHas).arg(document) + QLatin1Char('\n') + m_state.text(kRadioReports).arg(radio);
+    };
+    QString message, detail;
     if (modelOfDocument(m_state.modelName) != m_radioModel) {
         message = m_state.text(txt::ModelWrong);
+        detail = both(modelOfDocument(m_state.modelName), m_radioModel);
     } else if (m_radioFirmware != version) {
         message = m_state.text(txt::VersionWrong) + QStringLiteral("\r\n") + m_state.text(txt::FirmwareVersion)
             + QLatin1Char(' ') + versionText(m_radioFirmware) + QStringLiteral("\r\n")
             + m_state.text(txt::SoftwareVersion) + QLatin1Char(' ') + versionText(version);
     } else if (withBand && BandCodeOfText(m_state.bandText) != m_radioBand) {
         message = m_state.text(txt::BandWrong);
+        detail = both(m_state.bandText, radioBandText(m_radioBand));
     } else {
         return true;
     }
     m_awaiting = false;
-    m_prompts.showMessage(message, MessageSink::Icon::Warning);
+    m_prompts.notify(Notice::warning(message, detail));
     return false;
 }
 
@@ -613,7 +632,7 @@ void Transfer::onTimeout()
             StartTransfer(false);
         } else if (step >= 1 && step <= 5) {
             m_awaiting = false;
-            m_prompts.showMessage(m_state.text(txt::Connection), MessageSink::Icon::Warning);
+            m_prompts.notify(Notice::warning(m_state.text(txt::Connection)));
             endTransfer(false);
         } else if (step == kStepDone) {
             endTransfer(true);

@@ -21,14 +21,13 @@ inline constexpr int kDefaultReplyTimeoutMs = 300;
 // Everything of a transfer that needs a person. The desktop answers with dialogs and its progress
 // window, the command line with its options. Calls may run a nested event loop (a modal dialog):
 // the transfer is quiet while they run.
-class TransferPrompts {
+class TransferPrompts : public NoticeSink {
 public:
     virtual ~TransferPrompts() = default;
     // "Check Connection. Retry or Cancel?" with OK and Cancel; true for OK (retry).
     virtual bool askRetry() = 0;
     // The password dialog; it may change state.programPassword. True when it was confirmed.
     virtual bool askPassword() = 0;
-    virtual void showMessage(const QString &text, MessageSink::Icon icon) = 0;
     // Progress of a read or write in percent; 0 after a restart.
     virtual void progress(int percent) = 0;
     // The settings search replaces the progress window's caption for its duration.
@@ -61,8 +60,8 @@ public:
     // Write command, step 3: false (message shown) when only the VFO channel is there.
     bool checkWritable();
 
-    // Sets the mode and opens the port with the stored settings; on failure shows
-    // "Cannot Open Communication Port." and returns to mode 0.
+    // Sets the mode and opens the port with the stored settings; on failure tells
+    // "Cannot Open Communication Port." with the port's reason and returns to mode 0.
     bool OpenPort(TransferMode mode);
     // Opens the port with other settings, without a message (the search uses it).
     bool OpenPortWith(const QString &port, int handshaking, int stopBits);

@@ -66,7 +66,6 @@ QByteArray demoMemory(int band)
 
     // Production and service information, as a factory leaves it.
     EmbInfoRec info;
-    info.written = {true, true, true, false, false};
     info.EmgModel = QStringLiteral("ZEPHA");
     info.EmgBandCode = qint16(band);
     info.EmgAreaCode = QStringLiteral("0595");
@@ -80,7 +79,7 @@ QByteArray demoMemory(int band)
     info.EmgSellDate.write(QByteArrayLiteral("2026-05-20"));
     info.EmgSeller.write(QByteArrayLiteral("M. Ortega"));
     info.EmgMaintainNote.write(QByteArrayLiteral("Battery contacts cleaned; squelch re-aligned."));
-    EmbInfoToMemory(info, m);
+    EmbInfoToMemory(info, 0x07, m); // the first three fields written
     // No password: the password bytes stay FFh.
     for (int i = 0; i < radioaddr::kPasswordLength; ++i)
         m[radioaddr::kPassword + i] = char(0xFF);

@@ -4,6 +4,7 @@
 #include "data/RadioImage.h"
 #include "features/EmbInfo.h"
 #include "shell/LangText.h"
+#include "shell/Notice.h"
 
 #include <QString>
 #include <QVector>
@@ -13,17 +14,8 @@
 namespace veltramo {
 
 inline constexpr int kTestDataValues = 16;
-inline constexpr int kCapabilityFlags = 5;
 inline constexpr int kBatchFlags = 20;
 using TestData = std::array<qint16, kTestDataValues>;
-
-// Where a message box would appear. Core rules report through it; a null sink means "no messages".
-class MessageSink {
-public:
-    enum class Icon { None, Information, Warning, Critical, Question };
-    virtual ~MessageSink() = default;
-    virtual void showMessage(const QString &text, Icon icon) = 0;
-};
 
 // Windows that show channels, told when a channel rule changed something they display.
 class ChannelViews {
@@ -67,7 +59,7 @@ struct ProgramState {
     int handshaking = 0;
     int stopBits = 1;
 
-    std::array<qint16, kCapabilityFlags> capabilityFlags{};
+    CapabilityFlags capabilityFlags{};
     std::array<quint8, kBatchFlags> batchFlags{};
     QVector<int> dcsTable; // empty until "dec.tbl" has been read
 
@@ -81,14 +73,14 @@ struct ProgramState {
     TestData testDataSaved{};
 
     // Hooks to the outside world; null in headless use.
-    MessageSink *messages = nullptr;
+    NoticeSink *notices = nullptr; // null: nobody is told
     ChannelViews *channelViews = nullptr;
 
     QString text(const LangText &t) const { return t(languageIndex); }
-    void message(const QString &text, MessageSink::Icon icon) const
+    void notify(const Notice &notice) const
     {
-        if (messages)
-            messages->showMessage(text, icon);
+        if (notices)
+            notices->notify(notice);
     }
     // Recomputes the band limits from the band text.
     void UpdateBandLimits();

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -156,6 +157,27 @@ void frmCommChInfo::applyLayout()
     }
     m_grid->setMinimumWidth(twips(narrow ? 9200 : 10200));
     resize(twips(narrow ? 9400 : 10400), twips(6000));
+    fitHeader();
+}
+
+void frmCommChInfo::fitHeader()
+{
+    // The header is as tall as the form gives it, or taller where a caption wraps to lines that
+    // would otherwise lose their descenders (another font, another language).
+    QHeaderView *header = m_grid->horizontalHeader();
+    const QFontMetrics metrics(header->font());
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    int height = twips(500);
+    for (int c = 0; c < kCols; ++c) {
+        const QTableWidgetItem *item = m_grid->horizontalHeaderItem(c);
+        if (!item || m_grid->isColumnHidden(c))
+            continue;
+        // The section's grid lines take a pixel on each side besides the margins.
+        const QRect room(0, 0, qMax(1, m_grid->columnWidth(c) - 2 * margin - 2), QWIDGETSIZE_MAX);
+        const QRect text = metrics.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, item->text());
+        height = qMax(height, text.height() + 2 * margin + 2);
+    }
+    header->setFixedHeight(height);
 }
 
 void frmCommChInfo::ReShowChInfoByLanguage()
@@ -163,6 +185,7 @@ void frmCommChInfo::ReShowChInfoByLanguage()
     const ProgramState &s = m_shell.state();
     const int lang = s.languageIndex;
     m_grid->setHorizontalHeaderLabels(txt::chlist::Headers(lang));
+    fitHeader();
     auto refill = [](QComboBox *c, const QStringList &items) {
         const QSignalBlocker block(c);
         c->clear();

@@ -55,6 +55,8 @@ protected:
 private:
     void buildGrid();
     void applyLayout();
+    // The header as tall as its tallest wrapped caption needs.
+    void fitHeader();
     void onCellChanged(int row, int col);
     void commitEditor();
     void onComboActivated(QComboBox *combo);

@@ -139,6 +139,9 @@ void FrmDTMF::build()
     m_grid->verticalHeader()->setDefaultSectionSize(twips(375));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the grid as it leaves any control, so an open cell editor commits (as with Enter)
+    // instead of staying behind while the grid moves its current cell.
+    m_grid->setTabKeyNavigation(false);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->setColumnWidth(0, twips(900));
     for (int r = 0; r < kGridRows; ++r) {
@@ -307,7 +310,8 @@ bool FrmDTMF::eventFilter(QObject *watched, QEvent *event)
         if (auto *e = qobject_cast<QLineEdit *>(watched))
             QMetaObject::invokeMethod(e, &QLineEdit::selectAll, Qt::QueuedConnection);
     }
-    if (event->type() == QEvent::FocusOut && watched == m_editor && m_editor->isVisible())
+    if (watched == m_editor && m_editor->isVisible()
+        && (event->type() == QEvent::FocusOut || movesGridCell(event)))
         commitCell();
     return FeatureWindow::eventFilter(watched, event);
 }

@@ -81,6 +81,9 @@ void FrmFleetSync::build()
     m_grid->verticalHeader()->setDefaultSectionSize(twips(330));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the grid as it leaves any control, so an open cell editor commits (as with Enter)
+    // instead of staying behind while the grid moves its current cell.
+    m_grid->setTabKeyNavigation(false);
     m_grid->setColumnWidth(0, twips(800));
     // The fleet and ID columns share the width left of the number column equally.
     m_grid->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -241,7 +244,8 @@ void FrmFleetSync::commitCell()
 
 bool FrmFleetSync::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_editor && event->type() == QEvent::FocusOut && m_editor->isVisible())
+    if (watched == m_editor && m_editor->isVisible()
+        && (event->type() == QEvent::FocusOut || movesGridCell(event)))
         commitCell();
     return FeatureWindow::eventFilter(watched, event);
 }

@@ -24,16 +24,8 @@ const QStringList kEditingWindows = {QStringLiteral("frmCommChInfo"), QStringLit
                                      QStringLiteral("FrmOptFeatures"), QStringLiteral("FrmRadio"),
                                      QStringLiteral("FrmFleetSync"), QStringLiteral("FrmKeyAssignm")};
 
-QMessageBox::Icon boxIcon(MessageSink::Icon icon)
-{
-    switch (icon) {
-    case MessageSink::Icon::Information: return QMessageBox::Information;
-    case MessageSink::Icon::Warning: return QMessageBox::Warning;
-    case MessageSink::Icon::Critical: return QMessageBox::Critical;
-    case MessageSink::Icon::Question: return QMessageBox::Question;
-    default: return QMessageBox::NoIcon;
-    }
-}
+constexpr LangText kPartialWrite{"The radio then holds a partial write; write again before using it.",
+                                 "对讲机中将只有部分写入的数据；使用前请重新写入。"};
 
 } // namespace
 
@@ -116,14 +108,43 @@ void RadioCommands::runWithProgress(bool write)
 {
     FrmProgress progressWindow(m_shell, write, m_mainWindow);
     m_progress = &progressWindow;
+    bool stopped = false;
     connect(&progressWindow, &FrmProgress::loaded, this, [this] { m_transfer->start(); });
-    connect(&progressWindow, &FrmProgress::cancelRequested, this, [this, &progressWindow] {
-        // Closing the window cancels the transfer; a cancelled read converts nothing.
+    connect(&progressWindow, &FrmProgress::cancelRequested, this, [this, write, &progressWindow, &stopped] {
+        if (write) {
+            askToAbandonWrite(progressWindow, stopped);
+            return;
+        }
+        // Closing the window cancels a read at once; a cancelled read converts nothing.
         m_transfer->cancel();
         progressWindow.done(QDialog::Rejected);
     });
     progressWindow.exec();
+    delete m_abandonQuestion;
     m_progress = nullptr;
+    if (stopped)
+        notify(Notice::warning(m_shell.state().text(kPartialWrite)));
+}
+
+void RadioCommands::askToAbandonWrite(FrmProgress &progressWindow, bool &stopped)
+{
+    if (m_abandonQuestion || !m_transfer->active())
+        return;
+    auto *question = new QMessageBox(QMessageBox::Question, QString::fromLatin1(kProductName),
+                                     m_shell.state().text(kPartialWrite), QMessageBox::Ok | QMessageBox::Cancel,
+                                     &progressWindow);
+    question->setObjectName(QStringLiteral("abandonWrite"));
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &QMessageBox::finished, this, [this, question, &progressWindow, &stopped] {
+        if (question->clickedButton() != question->button(QMessageBox::Ok) || !m_transfer->active())
+            return;
+        m_transfer->cancel();
+        stopped = true;
+        progressWindow.done(QDialog::Rejected);
+    });
+    m_abandonQuestion = question;
+    // Not exec(): the write must go on while the question waits.
+    question->open();
 }
 
 void RadioCommands::localMessage() { embInfo(true); }
@@ -151,9 +172,9 @@ bool RadioCommands::askPassword()
     return dialog.exec() == QDialog::Accepted;
 }
 
-void RadioCommands::showMessage(const QString &text, MessageSink::Icon icon)
+void RadioCommands::notify(const Notice &notice)
 {
-    m_shell.dialogs().message(m_progress ? static_cast<QWidget *>(m_progress) : m_mainWindow, text, boxIcon(icon));
+    m_shell.dialogs().notice(m_progress ? static_cast<QWidget *>(m_progress) : m_mainWindow, notice);
 }
 
 void RadioCommands::progress(int percent)
@@ -180,6 +201,8 @@ void RadioCommands::portSettingsSaved() { m_shell.refreshMainCaption(); }
 
 void RadioCommands::finished(TransferMode mode, bool success)
 {
+    // A write that ended while its stop was being asked about needs no answer any more.
+    delete m_abandonQuestion;
     if (m_progress)
         m_progress->done(success ? QDialog::Accepted : QDialog::Rejected);
     if (!success)

@@ -4,6 +4,7 @@
 #include "ui/link/FrmProgress.h"
 #include "ui/shell/ProgramCommands.h"
 
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -41,17 +42,21 @@ public:
     FrmProgress *progressWindow() const { return m_progress; }
     // The write timer that lets the windows' own follow-up events run before the write.
     QTimer &WaitSaveDataTimer() { return m_waitSaveDataTimer; }
+    // The question whether to stop a running write, while it is open.
+    QMessageBox *abandonQuestion() const { return m_abandonQuestion; }
 
 private:
     void storePendingInputs();
     void continueWrite();
     void runWithProgress(bool write);
+    // Closing the progress window of a write asks first; the write goes on meanwhile.
+    void askToAbandonWrite(FrmProgress &progressWindow, bool &stopped);
     void embInfo(bool fillMemory);
 
     // TransferPrompts
     bool askRetry() override;
     bool askPassword() override;
-    void showMessage(const QString &text, MessageSink::Icon icon) override;
+    void notify(const Notice &notice) override;
     void progress(int percent) override;
     void setCaption(const QString &caption) override;
     void restoreCaption() override;
@@ -64,6 +69,7 @@ private:
     SerialLine *m_line;
     std::unique_ptr<Transfer> m_transfer;
     QPointer<FrmProgress> m_progress;
+    QPointer<QMessageBox> m_abandonQuestion;
     QString m_savedCaption;
     QTimer m_waitSaveDataTimer;
 };

@@ -13,6 +13,24 @@ QMessageBox::StandardButton StandardDialogs::message(QWidget *parent, const QStr
     return QMessageBox::StandardButton(box.exec());
 }
 
+QMessageBox::Icon noticeIcon(Notice::Kind kind)
+{
+    switch (kind) {
+    case Notice::Kind::Information: return QMessageBox::Information;
+    case Notice::Kind::Warning: return QMessageBox::Warning;
+    case Notice::Kind::Error: return QMessageBox::Critical;
+    case Notice::Kind::Result: break; // a completion message stands alone
+    }
+    return QMessageBox::NoIcon;
+}
+
+void StandardDialogs::notice(QWidget *parent, const Notice &n)
+{
+    QMessageBox box(noticeIcon(n.kind), QString::fromLatin1(kProductName), n.text, QMessageBox::Ok, parent);
+    box.setInformativeText(n.detail);
+    box.exec();
+}
+
 QString qtFileFilter(const QString &programFilter)
 {
     return programFilter.section(QLatin1Char('|'), 0, 0);

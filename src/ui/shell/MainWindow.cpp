@@ -43,6 +43,10 @@ class ChildFrame : public QMdiSubWindow {
 public:
     explicit ChildFrame(QWidget *content)
     {
+        // A window that set its own size has the size its form gives; cascading sizes frames by
+        // their size hint, which must then be that size rather than what the layout could shrink to.
+        if (content->testAttribute(Qt::WA_Resized))
+            m_formSize = content->size();
         setWidget(content);
         setAttribute(Qt::WA_DeleteOnClose);
         content->setAttribute(Qt::WA_DeleteOnClose);
@@ -59,6 +63,14 @@ public:
             disconnect(widget(), nullptr, this, nullptr);
     }
     bool closed() const { return m_closed; }
+    QSize sizeHint() const override
+    {
+        const QSize hint = QMdiSubWindow::sizeHint();
+        if (!m_formSize.isValid() || !widget())
+            return hint;
+        // The frame's title bar and borders around the form's own size.
+        return m_formSize + (hint - widget()->sizeHint().expandedTo(QSize(0, 0)));
+    }
 
 protected:
     void closeEvent(QCloseEvent *e) override
@@ -86,6 +98,7 @@ protected:
 
 private:
     bool m_closed = false;
+    QSize m_formSize;
 };
 
 ChildFrame *frameOf(const QPointer<QMdiSubWindow> &p)
@@ -103,7 +116,7 @@ frmMain::frmMain(ProgramState &state, Dialogs &dialogs, QSettings *placement, QW
     setWindowIcon(applicationIcon());
     // The View menu's check marks are the only switches of the toolbar and panels.
     setContextMenuPolicy(Qt::NoContextMenu);
-    m_state.messages = this;
+    m_state.notices = this;
     m_state.channelViews = this;
     m_hub = std::make_unique<ChannelViewsHub>(*this);
     m_channelViews = m_hub.get();
@@ -133,6 +146,7 @@ frmMain::frmMain(ProgramState &state, Dialogs &dialogs, QSettings *placement, QW
 
     loadPlacement();
     m_appliedLanguage = m_state.languageIndex;
+    m_qtTranslation.apply(m_appliedLanguage);
     Change_Language();
     BuildTree();
     LoadNewDoc();
@@ -148,8 +162,8 @@ frmMain::~frmMain()
     // Child windows may still talk to the state while they go.
     for (auto *sub : m_mdi->subWindowList())
         delete sub;
-    if (m_state.messages == this)
-        m_state.messages = nullptr;
+    if (m_state.notices == this)
+        m_state.notices = nullptr;
     if (m_state.channelViews == this)
         m_state.channelViews = nullptr;
 }
@@ -504,6 +518,7 @@ void frmMain::checkLanguage()
     if (m_state.languageIndex == m_appliedLanguage)
         return;
     m_appliedLanguage = m_state.languageIndex;
+    m_qtTranslation.apply(m_appliedLanguage);
     Change_Language();
     BuildTree();
     CloseCurAllWindows();
@@ -549,6 +564,7 @@ QWidget *frmMain::showChildWindow(const QString &formName)
     auto *frame = new ChildFrame(w);
     m_mdi->addSubWindow(frame);
     m_children.insert(formName, frame);
+    frame->resize(frame->sizeHint());
     frame->show();
     m_mdi->cascadeSubWindows();
     m_mdi->setActiveSubWindow(frame);
@@ -612,12 +628,7 @@ void frmMain::channelsReloaded()
         m_channelViews->channelsReloaded();
 }
 
-void frmMain::showMessage(const QString &text, Icon icon)
-{
-    static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
-                                              QMessageBox::Critical, QMessageBox::Question};
-    m_dialogs.message(this, text, icons[int(icon)]);
-}
+void frmMain::notify(const Notice &notice) { m_dialogs.notice(this, notice); }
 
 // --- placement and exit ---------------------------------------------------------------------
 

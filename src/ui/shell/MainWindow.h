@@ -4,6 +4,7 @@
 #include "ui/shell/Dialogs.h"
 #include "ui/shell/FrmHelp.h"
 #include "ui/shell/ProgramCommands.h"
+#include "ui/shell/QtTranslation.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/WindowRegistry.h"
 
@@ -29,7 +30,7 @@ namespace veltramo::ui {
 
 // The multiple-document main window: menus, toolbar, tree panel, status bar, the file commands and
 // the shared window operations every editing window uses.
-class frmMain : public QMainWindow, public Shell, public ChannelViews, public MessageSink {
+class frmMain : public QMainWindow, public Shell, public ChannelViews, public NoticeSink {
     Q_OBJECT
 public:
     // `placement` is the settings store of the window placement (null: none is read or written).
@@ -52,8 +53,8 @@ public:
     bool reshowScanInfo() override;
     void channelsReloaded() override;
 
-    // MessageSink: core messages become message boxes.
-    void showMessage(const QString &text, Icon icon) override;
+    // Core notices become message boxes over the main window.
+    void notify(const Notice &notice) override;
 
     WindowRegistry &registry() { return m_registry; }
     void setProgramCommands(std::unique_ptr<ProgramCommands> commands) { m_commands = std::move(commands); }
@@ -120,6 +121,7 @@ private:
     std::unique_ptr<ChannelViews> m_hub;
     ChannelViews *m_channelViews = nullptr;
     int m_appliedLanguage = 0;
+    QtTranslation m_qtTranslation;
 
     QMdiArea *m_mdi = nullptr;
     QToolBar *m_toolbar = nullptr;

@@ -37,8 +37,8 @@ bool frmMain::saveTo(const QString &path)
 {
     // A failed write leaves the old file whole, the document name as it was and the document
     // still modified, so nothing suggests the data were kept.
-    if (!saveDocumentAs(m_state, path)) {
-        m_dialogs.message(this, m_state.text(txt::FileError), QMessageBox::NoIcon, QMessageBox::Ok);
+    if (const Outcome saved = saveDocumentAs(m_state, path); !saved) {
+        notify(saved.notice());
         return false;
     }
     setCaption();
@@ -74,8 +74,8 @@ void frmMain::fileOpen()
     CloseCurAllWindows();
     // On a failed read the document keeps its own path, so a later Save cannot overwrite the
     // file that failed to open with the old document's data.
-    if (!openDocument(m_state, path)) {
-        m_dialogs.message(this, m_state.text(txt::FileError), QMessageBox::NoIcon, QMessageBox::Ok);
+    if (const Outcome opened = openDocument(m_state, path); !opened) {
+        notify(opened.notice());
         return;
     }
     showChildWindow(kChannelList);

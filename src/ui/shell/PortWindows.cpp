@@ -11,6 +11,8 @@
 #include "ui/shell/WindowCaptions.h"
 
 #include <QComboBox>
+#include <QHash>
+#include <QLineEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -31,7 +33,8 @@ QPushButton *button(const char *name, const QString &text)
 }
 
 // Fills a port list and keeps the current port selected (nothing selected when it is absent).
-// A port given by path that the system does not list (a pseudo-terminal) stays offered.
+// A port given by path that the system does not list (a pseudo-terminal) stays offered. Each entry
+// shows what the system says about the port (as "veltramo-cli ports" does) and carries its name.
 void fillPorts(QComboBox *combo, const QStringList &found, const QString &current)
 {
     QStringList ports = found;
@@ -39,12 +42,33 @@ void fillPorts(QComboBox *combo, const QStringList &found, const QString &curren
         ports.prepend(current);
     QStringList shown;
     for (int i = 0; i < combo->count(); ++i)
-        shown << combo->itemText(i);
+        shown << combo->itemData(i).toString();
     if (shown != ports) {
+        QHash<QString, QString> listings;
+        for (const PortDescription &p : describePorts())
+            listings.insert(p.name, portListing(p));
         combo->clear();
-        combo->addItems(ports);
+        for (const QString &port : ports)
+            combo->addItem(listings.value(port, port), port);
     }
-    combo->setCurrentIndex(combo->findText(current));
+    combo->setCurrentIndex(combo->findData(current));
+}
+
+// The port chosen in a list: the entry's port, or a port typed into the list; empty when it
+// names no port.
+QString chosenPort(const QComboBox *combo)
+{
+    const int i = combo->currentIndex();
+    if (i >= 0 && combo->currentText() == combo->itemText(i))
+        return portOfEntry(combo->itemData(i).toString());
+    return portOfEntry(combo->currentText());
+}
+
+// What the user has picked in a list, for a rebuild to keep.
+QString pickedPort(const QComboBox *combo, const QString &otherwise)
+{
+    const QString picked = chosenPort(combo);
+    return picked.isEmpty() ? otherwise : picked;
 }
 
 } // namespace
@@ -74,6 +98,9 @@ FrmComSet::FrmComSet(ProgramState &state, QWidget *parent, PortLister lister)
     m_list = new QComboBox;
     m_list->setObjectName(QStringLiteral("Combo1"));
     m_list->setMinimumWidth(twips(2400));
+    // A device the system does not list (a pseudo-terminal, a link) can be typed as its path.
+    m_list->setEditable(true);
+    m_list->setInsertPolicy(QComboBox::NoInsert);
     installKeyFilter(m_list, KeyRule{});
     auto *ok = button("CommandOK", QString());
     auto *cancel = button("CommandCancel", QString());
@@ -95,9 +122,11 @@ FrmComSet::FrmComSet(ProgramState &state, QWidget *parent, PortLister lister)
     m_timer->setObjectName(QStringLiteral("ReShowComPortTimer"));
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, [this] {
-        // The user's pick survives a rebuild; the stored port only applies to the first fill.
-        const QString picked = m_list->currentText();
-        fillPorts(m_list, m_lister(), picked.isEmpty() ? m_state.port : picked);
+        // The user's pick survives a rebuild; the stored port only applies to the first fill. A
+        // path being typed is left alone.
+        if (m_list->lineEdit() && m_list->lineEdit()->hasFocus() && m_list->currentIndex() < 0)
+            return;
+        fillPorts(m_list, m_lister(), pickedPort(m_list, m_state.port));
     });
     m_timer->start();
     connect(ok, &QPushButton::clicked, this, &FrmComSet::ok);
@@ -106,12 +135,9 @@ FrmComSet::FrmComSet(ProgramState &state, QWidget *parent, PortLister lister)
 
 void FrmComSet::ok()
 {
-    if (m_list->currentIndex() >= 0) {
-        const QString port = portOfEntry(m_list->currentText());
-        if (!port.isEmpty()) {
-            m_state.port = port;
-            writeSetupKey(m_state, QStringLiteral("comPort"), port);
-        }
+    if (const QString port = chosenPort(m_list); !port.isEmpty()) {
+        m_state.port = port;
+        writeSetupKey(m_state, QStringLiteral("comPort"), port);
     }
     accept();
 }
@@ -157,14 +183,12 @@ LoadFrmLink::LoadFrmLink(ProgramState &state, Dialogs &dialogs, SerialLine *line
     col->addWidget(text, 1);
     col->addLayout(row);
 
+    m_initialPort = m_state.port;
     fillPorts(m_list, m_lister(), m_state.port);
     m_refresh = new QTimer(this);
     m_refresh->setObjectName(QStringLiteral("ReShowComPortTimer"));
     m_refresh->setInterval(1000);
-    connect(m_refresh, &QTimer::timeout, this, [this] {
-        const QString picked = m_list->currentText();
-        fillPorts(m_list, m_lister(), picked.isEmpty() ? m_state.port : picked);
-    });
+    connect(m_refresh, &QTimer::timeout, this, [this] { fillPorts(m_list, m_lister(), pickedPort(m_list, m_state.port)); });
     m_refresh->start();
 
     m_linkWait = new QTimer(this);
@@ -187,12 +211,12 @@ LoadFrmLink::LoadFrmLink(ProgramState &state, Dialogs &dialogs, SerialLine *line
 
 void LoadFrmLink::connectRadio()
 {
-    if (m_list->currentIndex() >= 0) {
-        const QString port = portOfEntry(m_list->currentText());
-        if (!port.isEmpty()) {
-            m_state.port = port;
+    if (const QString port = chosenPort(m_list); !port.isEmpty()) {
+        // Only a port the user picked here is kept; the one the window came with (a --port of
+        // this run) is used without being saved.
+        if (port != m_initialPort)
             writeSetupKey(m_state, QStringLiteral("comPort"), port);
-        }
+        m_state.port = port;
     }
     if (m_line->isOpen())
         m_line->close();

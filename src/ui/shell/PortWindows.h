@@ -62,6 +62,7 @@ private:
     PortLister m_lister;
     SerialLine *m_line;
     QComboBox *m_list;
+    QString m_initialPort;
     QTimer *m_refresh;
     QTimer *m_linkWait;
     QTimer *m_end;

@@ -43,13 +43,6 @@ QString startUsage()
                           "       veltramo --help | --version");
 }
 
-void DialogMessages::showMessage(const QString &text, Icon icon)
-{
-    static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
-                                              QMessageBox::Critical, QMessageBox::Question};
-    m_dialogs.message(nullptr, text, icons[int(icon)]);
-}
-
 bool prepareStart(ProgramState &state, const StartOptions &options, const std::function<void()> &firstRunCheck,
                   const std::function<QStringList()> &ports)
 {

@@ -23,16 +23,6 @@ struct StartOptions {
 StartOptions parseStartOptions(const QStringList &arguments);
 QString startUsage();
 
-// Core messages shown as message boxes before the main window exists.
-class DialogMessages : public MessageSink {
-public:
-    explicit DialogMessages(Dialogs &dialogs) : m_dialogs(dialogs) {}
-    void showMessage(const QString &text, Icon icon) override;
-
-private:
-    Dialogs &m_dialogs;
-};
-
 // The start-up steps up to the splash window: folders, language, band, code tables, setup file,
 // port rule and the first-run check (`firstRunCheck` shows the check window and returns when it
 // has closed). False when the program must end: the first run was not confirmed. `ports` lists the

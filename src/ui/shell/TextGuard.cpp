@@ -127,4 +127,19 @@ void installKeyFilter(QWidget *textBox, KeyRule rule)
 QChar digitsOnly(QChar c) { return c.isDigit() ? c : QChar(); }
 QChar digitsAndDot(QChar c) { return c.isDigit() || c == QLatin1Char('.') ? c : QChar(); }
 
+bool movesGridCell(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    switch (static_cast<const QKeyEvent *>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace veltramo::ui

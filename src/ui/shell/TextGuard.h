@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QEvent;
 class QWidget;
 class QLineEdit;
 
@@ -25,6 +26,10 @@ struct KeyRule {
     bool enterPasses = false;      // true: Enter reaches the widget after onEnter ran
 };
 void installKeyFilter(QWidget *textBox, KeyRule rule);
+
+// An in-place cell editor (a text box over a grid cell) hands these keys on to its grid, which
+// would move the current cell away from the editor: the editor commits first.
+bool movesGridCell(const QEvent *event);
 
 // Common character rules.
 QChar digitsOnly(QChar c);

@@ -237,7 +237,7 @@ private slots:
         resetForBand(s, band);
         s.working.option.BandExt = qint16(bandExt);
         RecordingSink sink;
-        s.messages = &sink;
+        s.notices = &sink;
         QCOMPARE(NormalizeStartText(s, input, field), expected);
         QVERIFY(sink.texts.isEmpty()); // the batch window never shows the range message
     }

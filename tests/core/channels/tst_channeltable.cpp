@@ -147,7 +147,7 @@ private slots:
         resetForBand(s, band);
         s.working.option.BandExt = qint16(bandExt);
         RecordingSink sink;
-        s.messages = &sink;
+        s.notices = &sink;
         ApplyChannelEdit(s, 2, field, value);
         QCOMPARE(field == kFieldRx ? rxText(s, 1) : txText(s, 1), stored);
         QCOMPARE(sink.texts.size(), messages);

@@ -49,7 +49,7 @@ private slots:
         setBand(s, band);
         s.working.option.BandExt = qint16(bandExt);
         RecordingSink sink;
-        s.messages = &sink;
+        s.notices = &sink;
         QCOMPARE(CheckedFrequencyText(s, input, field, true), expected);
         QCOMPARE(sink.texts, message ? QStringList{"Frequency is out of range."} : QStringList{});
         sink.texts.clear();
@@ -88,7 +88,7 @@ private slots:
         ProgramState s;
         setBand(s, 0);
         RecordingSink sink;
-        s.messages = &sink;
+        s.notices = &sink;
         QCOMPARE(FrequencyTextFromDigits(s, QStringLiteral("FFFFFFFFF")), QString());
         QVERIFY(sink.texts.isEmpty());
         QCOMPARE(FrequencyTextFromDigits(s, QStringLiteral("1x5000000")), QStringLiteral("136.000000"));
@@ -348,7 +348,7 @@ private slots:
         QTemporaryDir dir;
         ProgramState s;
         RecordingSink sink;
-        s.messages = &sink;
+        s.notices = &sink;
         s.appDir = dir.path();
         QVERIFY(!LoadDcsTable(s));
         QCOMPARE(sink.texts, QStringList{"Read dec.TBL File Error!"});

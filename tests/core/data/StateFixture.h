@@ -11,11 +11,16 @@
 
 namespace veltramo::test {
 
-// Collects what a message box would have shown.
-class RecordingSink : public MessageSink {
+// Collects what the user would have been told.
+class RecordingSink : public NoticeSink {
 public:
     QStringList texts;
-    void showMessage(const QString &text, Icon) override { texts << text; }
+    QList<Notice> notices;
+    void notify(const Notice &notice) override
+    {
+        texts << notice.text;
+        notices << notice;
+    }
 };
 
 // Counts what the channel windows were told.

@@ -26,7 +26,7 @@ struct RecordingPrompts : TransferPrompts {
     std::optional<QString> passwordEntry; // typed into the dialog; none = the dialog is cancelled
     int retryQuestions = 0;
     int passwordDialogs = 0;
-    QList<QPair<QString, MessageSink::Icon>> messages;
+    QList<Notice> messages;
     QList<int> progressValues;
     QStringList captions;
     int restoredCaptions = 0;
@@ -52,7 +52,7 @@ struct RecordingPrompts : TransferPrompts {
         state.programPassword = *passwordEntry;
         return true;
     }
-    void showMessage(const QString &text, MessageSink::Icon icon) override { messages.append({text, icon}); }
+    void notify(const Notice &notice) override { messages.append(notice); }
     void progress(int percent) override { progressValues << percent; }
     void setCaption(const QString &caption) override { captions << caption; }
     void restoreCaption() override { ++restoredCaptions; }
@@ -67,7 +67,7 @@ struct RecordingPrompts : TransferPrompts {
     {
         QStringList out;
         for (const auto &m : messages)
-            out << m.first;
+            out << m.text;
         return out;
     }
 };

@@ -402,10 +402,10 @@ void MemoryMapTest::embInfoConversion()
     m.replace(0x0AB8, 8, "001A1234"); // the password behind it is not part of the record
     m.replace(0x0B10, 3, "ok ");
     EmbInfoRec rec;
-    rec.written = {true, false, false, false, false};
+    CapabilityFlags flags{1, 0, 0, 0, 0};
     rec.EmgVersion = QStringLiteral("V2.01");
-    EmbInfoConversion(m, rec);
-    QCOMPARE(rec.written, (std::array<bool, 5>{true, true, false, false, true}));
+    EmbInfoConversion(m, rec, flags);
+    QCOMPARE(flags, (CapabilityFlags{1, 1, 0, 0, 1}));
     QCOMPARE(rec.EmgModel, QStringLiteral("ZEPHA"));
     QCOMPARE(rec.EmgBandCode, qint16(2));
     QCOMPARE(rec.EmgAreaCode, QStringLiteral("0595"));
@@ -416,19 +416,25 @@ void MemoryMapTest::embInfoConversion()
     QCOMPARE(rec.EmgSeller.text(), QString()); // all FFh
     QCOMPARE(rec.EmgVersion, QStringLiteral("V2.01")); // not in the radio
 
-    // A set flag stays set whatever the radio says.
-    mergeWrittenFlags(rec, 0x00);
-    QCOMPARE(rec.written, (std::array<bool, 5>{true, true, false, false, true}));
+    // A set flag stays set whatever the radio says, also one that a settings file holds as 2;
+    // bits 5 to 7 of the byte name no flag.
+    flags = {0, 2, 0, 0, 1};
+    mergeWrittenFlags(flags, 0xE8);
+    QCOMPARE(flags, (CapabilityFlags{0, 2, 0, 1, 1}));
+    mergeWrittenFlags(flags, 0x00);
+    QCOMPARE(flags, (CapabilityFlags{0, 2, 0, 1, 1}));
 
     // Back into memory and out again: the same record, the password bytes untouched.
     QByteArray again = blank();
-    EmbInfoToMemory(rec, again);
+    EmbInfoToMemory(rec, 0x13, again);
     QCOMPARE(again.mid(0x0ABC, 4), QByteArray(4, char(0xFF)));
     QCOMPARE(quint8(again.at(0x0A80)), quint8(0x13));
     EmbInfoRec back;
+    CapabilityFlags backFlags{};
     back.EmgVersion = rec.EmgVersion;
-    EmbInfoConversion(again, back);
+    EmbInfoConversion(again, back, backFlags);
     QCOMPARE(back, rec);
+    QCOMPARE(backFlags, (CapabilityFlags{1, 1, 0, 0, 1}));
 }
 
 void MemoryMapTest::testDataBlock()

@@ -44,6 +44,7 @@ private slots:
     void faults_data();
     void faults();
     void embInfoRead();
+    void identificationMergesWrittenFlags();
     void password_data();
     void password();
     void identification_data();
@@ -271,7 +272,7 @@ void TransferTest::embInfoRead()
     LinkBench b;
     b.radio.memory = demoMemory(2);
     b.radio.writtenFlags = 0x05;
-    b.state.embInfo.written = {false, true, false, false, false};
+    b.state.capabilityFlags = {0, 1, 0, 0, 0};
     QVERIFY(b.transfer.runEmbInfo(true));
     QVERIFY(waitFinished(b.prompts));
     QVERIFY(b.prompts.success);
@@ -286,7 +287,7 @@ void TransferTest::embInfoRead()
     QCOMPARE(e.EmgSeller.text(), QStringLiteral("M. Ortega"));
     QCOMPARE(e.EmgAreaCode, QStringLiteral("0595"));
     QCOMPARE(e.EmgBandCode, qint16(2));
-    QCOMPARE(e.written, (std::array<bool, 5>{true, true, true, false, false}));
+    QCOMPARE(b.state.capabilityFlags, (CapabilityFlags{1, 1, 1, 0, 0}));
     QVERIFY(b.prompts.messages.isEmpty()); // no completion message for this read
 
     // Silence in this mode tells the person and ends, without a retry question.
@@ -297,6 +298,21 @@ void TransferTest::embInfoRead()
     QVERIFY(!s.prompts.success);
     QCOMPARE(s.prompts.retryQuestions, 0);
     QCOMPARE(s.prompts.messageTexts(), QStringList{s.state.text(txt::Connection)});
+}
+
+void TransferTest::identificationMergesWrittenFlags()
+{
+    for (TransferMode mode : {TransferMode::Read, TransferMode::Write}) {
+        LinkBench b;
+        b.radio.memory = demoMemory(2);
+        b.radio.writtenFlags = 0x0A;
+        fillDemoImage(b.state);
+        b.state.capabilityFlags = {0, 0, 0, 0, 3}; // a set flag stays as it is
+        QVERIFY(mode == TransferMode::Read ? b.transfer.runRead() : b.transfer.runWrite());
+        QVERIFY(waitFinished(b.prompts));
+        QVERIFY(b.prompts.success);
+        QCOMPARE(b.state.capabilityFlags, (CapabilityFlags{0, 1, 0, 1, 3}));
+    }
 }
 
 void TransferTest::password_data()
@@ -343,6 +359,10 @@ void TransferTest::password()
         QCOMPARE(b.handshakes(), handshakes);
         if (!success) {
             QCOMPARE(b.prompts.messageTexts(), QStringList{QStringLiteral("PassWord Failure!")});
+            // Without any password given, the technician learns where to give one.
+            const QString detail = b.prompts.messages.first().detail;
+            QCOMPARE(detail.contains(QStringLiteral("--password")), b.state.programPassword.isEmpty());
+            QCOMPARE(detail.contains(QStringLiteral("VELTRAMO_PASSWORD")), b.state.programPassword.isEmpty());
             // Nothing beyond the password block was read or written.
             QCOMPARE(b.requestsStartingWith('W').size(), 0);
             QCOMPARE(b.requestsStartingWith('R').size(), 1);
@@ -360,15 +380,18 @@ void TransferTest::identification_data()
     QTest::addColumn<QString>("firmware");
     QTest::addColumn<int>("band");
     QTest::addColumn<QString>("message"); // empty: the transfer succeeds
+    QTest::addColumn<QString>("detail");
 
     const int read = int(TransferMode::Read), write = int(TransferMode::Write);
     const QString version = QStringLiteral("Version is wrong.\r\nFirmware version is V2.10\r\nprogramming software is V3.00");
-    QTest::newRow("model, read") << read << "ZEPHB" << "V300" << 2 << "Model type is wrong!";
-    QTest::newRow("model before firmware") << write << "ZEPHB" << "V210" << 3 << "Model type is wrong!";
-    QTest::newRow("firmware, read") << read << "ZEPHA" << "V210" << 2 << version;
-    QTest::newRow("firmware before band") << write << "ZEPHA" << "V210" << 3 << version;
-    QTest::newRow("band, write") << write << "ZEPHA" << "V300" << 3 << "Frequency band type is wrong.";
-    QTest::newRow("band is not checked in a read") << read << "ZEPHA" << "V300" << 3 << "";
+    const QString models = QStringLiteral("Document: ZEPHA\nRadio: ZEPHB");
+    QTest::newRow("model, read") << read << "ZEPHB" << "V300" << 2 << "Model type is wrong!" << models;
+    QTest::newRow("model before firmware") << write << "ZEPHB" << "V210" << 3 << "Model type is wrong!" << models;
+    QTest::newRow("firmware, read") << read << "ZEPHA" << "V210" << 2 << version << "";
+    QTest::newRow("firmware before band") << write << "ZEPHA" << "V210" << 3 << version << "";
+    QTest::newRow("band, write") << write << "ZEPHA" << "V300" << 3 << "Frequency band type is wrong."
+                                 << "Document: 400 - 480 MHz\nRadio: 446 - 447 MHz";
+    QTest::newRow("band is not checked in a read") << read << "ZEPHA" << "V300" << 3 << "" << "";
 }
 
 void TransferTest::identification()
@@ -378,6 +401,7 @@ void TransferTest::identification()
     QFETCH(QString, firmware);
     QFETCH(int, band);
     QFETCH(QString, message);
+    QFETCH(QString, detail);
 
     LinkBench b;
     b.radio.memory = demoMemory(2);
@@ -391,8 +415,9 @@ void TransferTest::identification()
     if (message.isEmpty())
         return;
     QCOMPARE(b.prompts.messages.size(), 1);
-    QCOMPARE(b.prompts.messages.first().first, message);
-    QCOMPARE(b.prompts.messages.first().second, MessageSink::Icon::Warning);
+    QCOMPARE(b.prompts.messages.first().text, message);
+    QCOMPARE(b.prompts.messages.first().kind, Notice::Kind::Warning);
+    QCOMPARE(b.prompts.messages.first().detail, detail);
     QCOMPARE(b.requestsStartingWith('W').size(), 0);
     QCOMPARE(b.requestsStartingWith('R').size(), 1); // the password block only
 }
@@ -403,8 +428,8 @@ void TransferTest::portCannotOpen()
     b.pair.program().openFilter = [](const LineSettings &) { return false; };
     QVERIFY(!b.transfer.runRead());
     QCOMPARE(b.prompts.messages.size(), 1);
-    QCOMPARE(b.prompts.messages.first().first, QStringLiteral("Cannot Open Communication Port."));
-    QCOMPARE(b.prompts.messages.first().second, MessageSink::Icon::Critical);
+    QCOMPARE(b.prompts.messages.first().text, QStringLiteral("Cannot Open Communication Port."));
+    QCOMPARE(b.prompts.messages.first().kind, Notice::Kind::Error);
     QCOMPARE(b.transfer.mode(), TransferMode::None);
     QVERIFY(!b.prompts.done);
 }

@@ -23,6 +23,14 @@ class TestFrmDTMF : public QObject {
     // The decoder tab is switched off for the user; its controls and rules are still there.
     static void enableDecode(QWidget *w) { w->findChild<QTabWidget *>("SSTab1")->setTabEnabled(1, true); }
     static int dtmfField(const ProgramState &s, int offset) { return test::i16At(serialize(s.working), test::at::Dtmf + offset); }
+    // The window on its autodial tab, active so that its cell editor takes the keys.
+    static ui::FrmDTMF *openAutodial(FakeShell &shell)
+    {
+        ui::FrmDTMF *w = open(shell);
+        w->findChild<QTabWidget *>("SSTab1")->setCurrentIndex(2);
+        test::activate(w);
+        return w;
+    }
     static void clickCell(QTableWidget *grid, int row)
     {
         const QRect r = grid->visualItemRect(grid->item(row, 1));
@@ -158,9 +166,7 @@ private slots:
     void autodialGrid()
     {
         FakeShell shell;
-        ui::FrmDTMF *w = open(shell);
-        w->findChild<QTabWidget *>("SSTab1")->setCurrentIndex(2);
-        test::activate(w);
+        ui::FrmDTMF *w = openAutodial(shell);
         auto *grid = w->findChild<QTableWidget *>("MSFlexGrid1");
         auto *editor = w->findChild<QLineEdit *>("Text4");
         const RadioImage &img = shell.state().working;
@@ -191,6 +197,35 @@ private slots:
         QCOMPARE(test::i16At(file, test::at::AutodialCount), 1);
         QCOMPARE(test::i16At(file, test::at::Autodial), 2);
         QCOMPARE(file.mid(test::at::Autodial + 2, 3), QByteArray("77\0", 3));
+    }
+
+    // Tab commits the open cell as Enter does; keys that would move the grid's current row take
+    // the editor's text along instead of leaving it behind over another row.
+    void autodialEditorCommitsBeforeTheGridMoves_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::newRow("Up") << int(Qt::Key_Up);
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown);
+    }
+    void autodialEditorCommitsBeforeTheGridMoves()
+    {
+        QFETCH(int, key);
+        FakeShell shell;
+        ui::FrmDTMF *w = openAutodial(shell);
+        auto *grid = w->findChild<QTableWidget *>("MSFlexGrid1");
+        auto *editor = w->findChild<QLineEdit *>("Text4");
+        clickCell(grid, 3); // memory 4
+        QTest::keyClicks(editor, "45#");
+        QTest::keyClick(editor, Qt::Key(key));
+        const RadioImage &img = shell.state().working;
+        QCOMPARE(img.autodialCount, qint16(1));
+        QCOMPARE(img.autodial[0].memoryNo, qint16(4));
+        QCOMPARE(img.autodial[0].code.text(), QStringLiteral("45F"));
+        QCOMPARE(grid->item(3, 1)->text(), QStringLiteral("45#"));
+        QVERIFY(!editor->isVisible());
     }
 
     void savedFileHoldsTheValues()

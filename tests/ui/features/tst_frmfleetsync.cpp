@@ -112,6 +112,36 @@ private slots:
         QCOMPARE(img.fleet[0], (FleetEntry{3, qint16(fleet), id}));
     }
 
+    // Tab commits the open cell as Enter does; keys that would move the grid's current row take
+    // the editor's text along instead of leaving it behind over another row.
+    void editorCommitsBeforeTheGridMoves_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp);
+    }
+    void editorCommitsBeforeTheGridMoves()
+    {
+        QFETCH(int, key);
+        FakeShell shell;
+        auto *w = open(shell);
+        test::activate(w);
+        auto *grid = w->findChild<QTableWidget *>("MSFlexGrid1");
+        auto *editor = w->findChild<QLineEdit *>("Text1");
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(4, 1)).center());
+        QTest::keyClicks(editor, "120");
+        QTest::keyClick(editor, Qt::Key(key));
+        QCOMPARE(cell(w, 4, 1), QStringLiteral("120"));
+        QCOMPARE(cell(w, 4, 2), QStringLiteral("All"));
+        const RadioImage &img = shell.state().working;
+        QCOMPARE(img.fleetCount, qint16(1));
+        QCOMPARE(img.fleet[0], (FleetEntry{5, 21, 0}));
+        QVERIFY(!editor->isVisible());
+    }
+
     void storedValuesShownClamped()
     {
         FakeShell shell;

@@ -30,9 +30,9 @@ struct Bench {
     MemoryLinePair pair;
     VirtualRadio radio;
     RadioLink link{radio, pair.radio()};
-    ui::RadioCommands commands{shell, nullptr, &pair.program(), kTimeoutMs};
+    ui::RadioCommands commands;
 
-    Bench()
+    explicit Bench(int replyTimeoutMs = kTimeoutMs) : commands(shell, nullptr, &pair.program(), replyTimeoutMs)
     {
         shell.state().port = QStringLiteral("mem");
         radio.memory = demoMemory(2);
@@ -169,6 +169,54 @@ private slots:
         QByteArray expected(kRadioMemorySize, char(0xFF));
         WriteConversion(s, expected);
         QCOMPARE(b.radio.memory.left(0x0A50), expected.left(0x0A50));
+    }
+
+    // Escape on the progress window of a write asks whether to stop, while the write goes on; a
+    // read stops at once.
+    void closingTheProgressWindow_data()
+    {
+        QTest::addColumn<bool>("write");
+        QTest::addColumn<int>("answer"); // 0: the write ends before anyone answers
+        QTest::addColumn<QStringList>("told");
+        const QString question = txt::WriteQuestion(kEnglish);
+        const QString partial = QStringLiteral("The radio then holds a partial write; write again before using it.");
+        const QString done = QStringLiteral("Write Data Completed.");
+        QTest::newRow("stop") << true << int(QMessageBox::Ok) << QStringList{question, partial};
+        QTest::newRow("go on") << true << int(QMessageBox::Cancel) << QStringList{question, done};
+        QTest::newRow("ends while asked") << true << 0 << QStringList{question, done};
+        QTest::newRow("read") << false << 0 << QStringList{txt::ReadQuestion(kEnglish)};
+    }
+    void closingTheProgressWindow()
+    {
+        QFETCH(bool, write);
+        QFETCH(int, answer);
+        QFETCH(QStringList, told);
+        // The radio's first reply is lost, so the progress window is up with the transfer waiting
+        // for its reply time-out; from then on the radio answers.
+        Bench b(800);
+        bool hold = true;
+        b.link.answers = [&hold] { return !hold; };
+        bool asked = false;
+        whenModal<ui::FrmProgress>([&](ui::FrmProgress *progress) {
+            QTest::keyClick(progress, Qt::Key_Escape);
+            QMessageBox *question = b.commands.abandonQuestion();
+            asked = question && question->isVisible();
+            hold = false;
+            if (question && answer)
+                question->button(QMessageBox::StandardButton(answer))->click();
+        });
+        if (write)
+            b.commands.writeToRadio();
+        else
+            b.commands.readFromRadio();
+        QTRY_VERIFY_WITH_TIMEOUT(b.shown().size() >= told.size() && !b.commands.progressWindow(), 10000);
+        QTest::qWait(50); // nothing more is told
+        QCOMPARE(asked, write);
+        QVERIFY(!b.commands.abandonQuestion());
+        QVERIFY(!b.commands.transfer().active());
+        QCOMPARE(b.shown(), told);
+        if (told.last().startsWith(QStringLiteral("The radio then")))
+            QCOMPARE(b.shell.scripted.shown.last().icon, QMessageBox::Warning);
     }
 
     // What the technician typed but did not yet leave reaches the image before the write.

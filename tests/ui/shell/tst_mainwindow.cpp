@@ -1,12 +1,22 @@
 #include "support/FakeShell.h"
 
 #include "data/Document.h"
+#include "link/MemoryLine.h"
+#include "radio/DemoRadio.h"
+#include "radio/RadioLink.h"
+#include "radio/VirtualRadio.h"
+#include "shell/Settings.h"
 #include "shell/Texts.h"
+#include "ui/link/RadioCommands.h"
 #include "ui/shell/FrmHelp.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/ShellWindows.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QScopeGuard>
+#include <QTableWidget>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -138,6 +148,10 @@ private slots:
     void modelWindow();
     void languageWindow();
     void placement();
+    void radioFlagsReachOptionsAndSettingFile();
+    void qtTextsFollowTheLanguage();
+    void channelListKeepsItsSize_data();
+    void channelListKeepsItsSize();
     void aboutAndHelp();
     void coreMessagesBecomeMessageBoxes();
     void realEditingWindows_data();
@@ -583,6 +597,127 @@ void TestMainWindow::languageWindow()
     QVERIFY(list1 != list0);
 }
 
+void TestMainWindow::radioFlagsReachOptionsAndSettingFile()
+{
+    Env env;
+    MemoryLinePair pair;
+    VirtualRadio radio;
+    radio.memory = demoMemory(2);
+    radio.writtenFlags = 0x0A; // fields 1 and 3 written: the call check and vibration
+    RadioLink link(radio, pair.radio());
+    {
+        frmMain w(env.state, env.dialogs, env.placement.get());
+        if (!w.registry().contains(QStringLiteral("FrmOptFeatures")))
+            QSKIP("the option window is not registered in this build");
+        w.setProgramCommands(std::make_unique<ui::RadioCommands>(w, &w, &pair.program(), 30));
+        QCOMPARE(env.state.capabilityFlags, (CapabilityFlags{}));
+        item(&w, "mnuReadFromRadio")->trigger();
+        QTRY_COMPARE(env.dialogs.texts().last(), QStringLiteral("Read Data Completed."));
+
+        QWidget *options = w.showChildWindow(QStringLiteral("FrmOptFeatures"));
+        QVERIFY(options);
+        const auto *callResponse = options->findChild<QComboBox *>(QStringLiteral("Combo7"));
+        QVERIFY(callResponse);
+        QVERIFY(callResponse->findText(QStringLiteral("Vibration + Chord1")) >= 0);
+        w.close();
+    }
+    ProgramState next;
+    next.configDir = env.state.configDir;
+    loadCapabilityFlags(next);
+    QCOMPARE(next.capabilityFlags, (CapabilityFlags{0, 1, 0, 1, 0}));
+}
+
+// Standard buttons are Qt's own texts: Chinese with the Chinese interface, English again after
+// the language window switched back.
+void TestMainWindow::qtTextsFollowTheLanguage()
+{
+    auto buttonTexts = [] {
+        QMessageBox box(QMessageBox::Question, QString(), QString(),
+                        QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+        QStringList texts;
+        for (auto b : {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No})
+            texts << box.button(b)->text().remove(QLatin1Char('&'));
+        return texts;
+    };
+    const QStringList english = buttonTexts();
+    Env env(kChinese);
+    {
+        auto w = env.window();
+        const QStringList chinese = buttonTexts();
+        QCOMPARE(chinese.mid(0, 2), (QStringList{"确定", "取消"}));
+        QVERIFY2(chinese.at(2).startsWith(QStringLiteral("是")), qPrintable(chinese.at(2)));
+        QVERIFY2(chinese.at(3).startsWith(QStringLiteral("否")), qPrintable(chinese.at(3)));
+
+        env.state.languageIndex = kEnglish; // what the language window stores
+        w->checkLanguage();
+        QCOMPARE(buttonTexts(), english);
+        env.state.languageIndex = kChinese;
+        w->checkLanguage();
+        QCOMPARE(buttonTexts(), chinese);
+    }
+    QCOMPARE(buttonTexts(), english); // a closed main window leaves Qt's texts as they were
+}
+
+void TestMainWindow::channelListKeepsItsSize_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("pointSize"); // 0: the default font
+    QTest::newRow("English") << kEnglish << 0;
+    QTest::newRow("Chinese") << kChinese << 0;
+    QTest::newRow("English, large type") << kEnglish << 16;
+}
+
+// 10400 x 6000 twips when opened, after a cascade and when opened again; the grid fills it with
+// rows, and every header caption keeps all of its lines.
+void TestMainWindow::channelListKeepsItsSize()
+{
+    QFETCH(int, language);
+    QFETCH(int, pointSize);
+    const QFont appFont = QApplication::font();
+    if (pointSize) {
+        QFont large = appFont;
+        large.setPointSize(pointSize);
+        QApplication::setFont(large);
+    }
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(appFont); });
+    Env env(language);
+    frmMain w(env.state, env.dialogs, env.placement.get());
+    if (!w.registry().contains(QStringLiteral("frmCommChInfo")))
+        QSKIP("the channel list is not registered in this build");
+    w.resize(1400, 900);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QSize formSize(10400 / 15, 6000 / 15);
+    auto check = [&](const char *when) {
+        QWidget *list = w.findChildWindow(QStringLiteral("frmCommChInfo"));
+        QVERIFY2(list, when);
+        QCOMPARE(list->size(), formSize);
+        auto *grid = list->findChild<QTableWidget *>(QStringLiteral("MSFlexGrid1"));
+        const int rowHeight = grid->rowHeight(0);
+        const int shown = grid->viewport()->height() / rowHeight;
+        QVERIFY2(shown >= 8, qPrintable(QStringLiteral("%1: %2 rows").arg(when).arg(shown)));
+        // The grid takes the window's height less the buttons: no empty band below it.
+        QVERIFY2(grid->geometry().bottom() > list->height() * 3 / 4, when);
+        QHeaderView *header = grid->horizontalHeader();
+        const QFontMetrics metrics(header->font());
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (grid->isColumnHidden(c))
+                continue;
+            const QRect text = metrics.boundingRect(QRect(0, 0, grid->columnWidth(c) - 8, 10000),
+                                                    Qt::AlignCenter | Qt::TextWordWrap,
+                                                    grid->horizontalHeaderItem(c)->text());
+            QVERIFY2(header->height() >= text.height(), qPrintable(grid->horizontalHeaderItem(c)->text()));
+        }
+    };
+    check("opened");
+    w.findChild<QAction *>(QStringLiteral("mnuCascade"))->trigger();
+    check("cascaded");
+    w.findChildWindow(QStringLiteral("frmCommChInfo"))->close();
+    QTRY_VERIFY(!w.findChildWindow(QStringLiteral("frmCommChInfo")));
+    w.findChild<QAction *>(QStringLiteral("mnuChannelInfo"))->trigger();
+    check("opened again");
+}
+
 void TestMainWindow::placement()
 {
     Env env;
@@ -653,10 +788,11 @@ void TestMainWindow::coreMessagesBecomeMessageBoxes()
 {
     Env env;
     auto w = env.window();
-    QCOMPARE(env.state.messages, static_cast<MessageSink *>(w.get()));
-    env.state.message(env.state.text(txt::OutOfRange), MessageSink::Icon::Warning);
+    QCOMPARE(env.state.notices, static_cast<NoticeSink *>(w.get()));
+    env.state.notify(Notice::warning(env.state.text(txt::OutOfRange), QStringLiteral("the range")));
     QCOMPARE(env.dialogs.texts(), QStringList{"Frequency is out of range."});
     QCOMPARE(env.dialogs.shown.last().icon, QMessageBox::Warning);
+    QCOMPARE(env.dialogs.shown.last().detail, QStringLiteral("the range"));
 
     // Channel notices are passed on to the channel windows' hub.
     struct Views : ChannelViews {
@@ -672,7 +808,7 @@ void TestMainWindow::coreMessagesBecomeMessageBoxes()
     QCOMPARE(views.rows, QList<int>{5});
     QVERIFY(env.state.channelViews->reshowScanInfo());
     w.reset();
-    QVERIFY(!env.state.messages);
+    QVERIFY(!env.state.notices);
 }
 
 void TestMainWindow::realEditingWindows_data()

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -50,6 +51,7 @@ private slots:
     void portWindow();
     void firstRunWindow_data();
     void firstRunWindow();
+    void portOptionIsNotSaved();
 };
 
 void TestStartUp::options_data()
@@ -210,6 +212,62 @@ void TestStartUp::portWindow()
     QTRY_VERIFY(!guard);
     QCOMPARE(state.port, QStringLiteral("COM7"));
     QCOMPARE(setupValue(state, "comPort"), QStringLiteral("COM7"));
+
+    // A device the system does not list is typed as its path.
+    w = new ui::FrmComSet(state, nullptr, [&] { return ports; });
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    guard = w;
+    w->show();
+    list = w->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list->lineEdit(), QStringLiteral("/dev/pts/7"));
+    w->findChild<QPushButton *>(QStringLiteral("CommandOK"))->click();
+    QTRY_VERIFY(!guard);
+    QCOMPARE(state.port, QStringLiteral("/dev/pts/7"));
+    QCOMPARE(setupValue(state, "comPort"), QStringLiteral("/dev/pts/7"));
+}
+
+// A first run started with --port confirms the radio on that port without keeping it: the setup
+// file changes in "IsFirstRun" alone.
+void TestStartUp::portOptionIsNotSaved()
+{
+    QTemporaryDir config;
+    const QByteArray setup("[language]\nIsFirstRun=1\ncomPort=COM3\nHandshaking=2\nStopBit=2\n");
+    writeSetup(config.path(), setup);
+    ProgramState state;
+    ui::StartOptions options;
+    options.appDir = QStringLiteral(VELTRAMO_TEST_DATA_DIR);
+    options.configDir = config.path();
+    // A link to the virtual radio exists only for this run, and the window offers it.
+    options.port = config.filePath(QStringLiteral("radio-link"));
+    QFile linkFile(options.port);
+    QVERIFY(linkFile.open(QIODevice::WriteOnly));
+    linkFile.close();
+    test::ScriptedDialogs dialogs;
+    MemoryLinePair pair;
+    VirtualRadio radio;
+    RadioLink link(radio, pair.radio());
+    QList<LineSettings> opened;
+    pair.program().openFilter = [&](const LineSettings &s) {
+        opened << s;
+        return true;
+    };
+    const bool proceeds = ui::prepareStart(state, options, [&] {
+        ui::LoadFrmLink w(state, dialogs, &pair.program(), nullptr, [] { return QStringList{"COM1", "COM3"}; });
+        w.show();
+        QCOMPARE(w.findChild<QComboBox *>(QStringLiteral("Combo1"))->currentData().toString(), options.port);
+        w.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        QTRY_VERIFY(!w.isVisible());
+    }, [] { return QStringList{"COM1", "COM3"}; });
+    QVERIFY(proceeds);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(opened.first().port, options.port);
+    QCOMPARE(state.port, options.port);
+    QFile f(setupFilePath(state));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray expected = setup;
+    expected.replace("IsFirstRun=1", "IsFirstRun=0");
+    QCOMPARE(QString::fromLatin1(f.readAll()).remove(QLatin1Char('\r')), QString::fromLatin1(expected));
 }
 
 void TestStartUp::firstRunWindow_data()

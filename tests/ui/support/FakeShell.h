@@ -25,6 +25,7 @@ public:
         QMessageBox::Icon icon;
         QMessageBox::StandardButtons buttons;
         QString title;
+        QString detail; // a notice's informative text
     };
     std::deque<QMessageBox::StandardButton> answers; // next answers; default: the first button offered
     std::deque<QString> fileNames;                   // next file dialog results; default: cancelled
@@ -35,7 +36,7 @@ public:
     QMessageBox::StandardButton message(QWidget *, const QString &text, QMessageBox::Icon icon,
                                         QMessageBox::StandardButtons buttons, const QString &title) override
     {
-        shown.append({text, icon, buttons, title});
+        shown.append({text, icon, buttons, title, QString()});
         if (!answers.empty()) {
             const auto a = answers.front();
             answers.pop_front();
@@ -45,6 +46,10 @@ public:
             if (buttons & b)
                 return b;
         return QMessageBox::Ok;
+    }
+    void notice(QWidget *, const Notice &n) override
+    {
+        shown.append({n.text, ui::noticeIcon(n.kind), QMessageBox::Ok, QString(), n.detail});
     }
     QString openFileName(QWidget *, const QString &filter, const QString &initial) override { return next(filter, initial); }
     QString saveFileName(QWidget *, const QString &filter, const QString &initial) override { return next(filter, initial); }
@@ -69,21 +74,6 @@ private:
     }
 };
 
-// Routes core messages to the scripted dialogs, as the main window routes them to message boxes.
-class DialogSink : public MessageSink {
-public:
-    explicit DialogSink(ui::Dialogs &d) : m_dialogs(d) {}
-    void showMessage(const QString &text, Icon icon) override
-    {
-        static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
-                                                  QMessageBox::Critical, QMessageBox::Question};
-        m_dialogs.message(nullptr, text, icons[int(icon)]);
-    }
-
-private:
-    ui::Dialogs &m_dialogs;
-};
-
 // A stand-in main window for testing editing windows alone: a fresh program state with the default
 // document, windows created through the registry, help requests recorded.
 class FakeShell : public ui::Shell {
@@ -95,7 +85,7 @@ public:
         m_state.configDir = m_configDir.path();
         m_state.bandText = BandTextOfCode(bandCode);
         m_state.UpdateBandLimits();
-        m_state.messages = &m_sink;
+        m_state.notices = &m_sink;
         ResetToDefaults(m_state);
         ui::registerChannelWindows(registry);
         ui::registerFeatureWindows(registry);
@@ -143,7 +133,7 @@ public:
 private:
     QTemporaryDir m_configDir;
     ProgramState m_state;
-    DialogSink m_sink{scripted};
+    ui::DialogNotices m_sink{scripted};
     QHash<QString, QPointer<QWidget>> m_windows;
 };
 

@@ -108,12 +108,12 @@ int main(int argc, char **argv)
     }
 
     if (!memoryFile.isEmpty()) {
-        QFile f(memoryFile);
-        if (!f.open(QIODevice::ReadOnly)) {
-            err << "veltramo-radio: cannot read " << memoryFile << ": " << f.errorString() << Qt::endl;
+        QByteArray m;
+        QString why;
+        if (!readWholeFile(memoryFile, &m, VirtualRadio::kMemorySize + 1, &why)) {
+            err << "veltramo-radio: cannot read " << memoryFile << ": " << why << Qt::endl;
             return 1;
         }
-        const QByteArray m = f.readAll();
         if (m.size() != VirtualRadio::kMemorySize) {
             err << "veltramo-radio: " << memoryFile << " is not " << VirtualRadio::kMemorySize << " bytes" << Qt::endl;
             return 1;

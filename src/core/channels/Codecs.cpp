@@ -1,12 +1,12 @@
 #include "channels/Codecs.h"
 
 #include "channels/ChannelTexts.h"
+#include "data/AtomicFile.h"
 #include "data/FieldTable.h"
 #include "data/Numeric.h"
 #include "shell/Texts.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <cmath>
 
@@ -400,11 +400,8 @@ bool SetFieldFromText(ProgramState &state, ChannelRecord &r, int fieldId, const 
 
 bool LoadDcsTable(ProgramState &state)
 {
-    QFile f(QDir(state.appDir).filePath(QStringLiteral("dec.tbl")));
     QByteArray bytes;
-    if (f.open(QIODevice::ReadOnly))
-        bytes = f.read(107);
-    if (bytes.size() < 107) {
+    if (!readWholeFile(QDir(state.appDir).filePath(QStringLiteral("dec.tbl")), &bytes, 107) || bytes.size() < 107) {
         state.dcsTable.clear();
         state.notify(Notice::error(QString::fromLatin1(txt::DecTableError)));
         return false;

@@ -143,16 +143,17 @@ Outcome ReadDataFile(ProgramState &state, const QString &path)
 Outcome WriteDataFile(ProgramState &state, const QString &path)
 {
     writeModelRecord(state, state.working);
+    // In test mode the companion is part of the document: both are written before either replaces
+    // its file, so that a companion that cannot be written fails the whole save.
+    PendingFile data, companion;
+    const QString ted = state.testMode ? companionPath(path) : QString();
     QString error;
-    if (!writeFileAtomically(path, serialize(state.working), &error))
+    if (!data.prepare(path, serialize(state.working), &error)
+        || (!ted.isEmpty() && !companion.prepare(ted, encodeTedFile(state.testDataWorking), &error))
+        || !data.commit(&error) || (!ted.isEmpty() && !companion.commit(&error)))
         return fileError(state, error);
     // Only a file that was really written becomes the reference of the modified test.
     CopyWorkingToSaved(state);
-    if (state.testMode) {
-        const QString ted = companionPath(path);
-        if (!ted.isEmpty())
-            writeTedFile(ted, state.testDataSaved);
-    }
     return {};
 }
 

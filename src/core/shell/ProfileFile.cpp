@@ -2,7 +2,7 @@
 
 #include "data/AtomicFile.h"
 
-#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace veltramo {
@@ -54,7 +54,7 @@ QString ProfileFile::lookup(const QByteArray &content, const QString &section, c
 QString ProfileFile::read(const QString &path, const QString &section, const QString &key, const QString &defaultValue)
 {
     QByteArray content;
-    if (!readWholeFile(path, &content, 1 << 20))
+    if (!readWholeFile(path, &content))
         return defaultValue;
     return lookup(content, section, key, defaultValue);
 }
@@ -62,7 +62,9 @@ QString ProfileFile::read(const QString &path, const QString &section, const QSt
 bool ProfileFile::write(const QString &path, const QString &section, const QString &key, const QString &value)
 {
     QByteArray content;
-    readWholeFile(path, &content, 1 << 20);
+    // A file that exists but cannot be read would be replaced by this one key.
+    if (!readWholeFile(path, &content) && QFileInfo::exists(path))
+        return false;
     QStringList lines = content.isEmpty() ? QStringList() : linesOf(content);
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();

@@ -94,8 +94,9 @@ void loadSetup(ProgramState &state)
     const QString path = setupFilePath(state);
     if (!QFile::exists(path)) {
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile::copy(QDir(state.appDir).filePath(QStringLiteral("language/mysetup.ini")), path);
-        QFile(path).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        QByteArray initial;
+        if (readWholeFile(QDir(state.appDir).filePath(QStringLiteral("language/mysetup.ini")), &initial))
+            writeFileAtomically(path, initial);
     }
     auto value = [&](const char *key) { return ProfileFile::read(path, kSetupSection, QLatin1String(key)).trimmed(); };
     state.isFirstRun = parseProfileBool(value("IsFirstRun"));

@@ -5,24 +5,22 @@
 #include "data/Numeric.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace veltramo {
 
 bool checkTestMarker(const QString &appDir)
 {
-    QFile f(QDir(appDir).filePath(QStringLiteral("TestData.ini")));
-    if (!f.open(QIODevice::ReadOnly))
+    // A fixed-length record: the marker, then NUL or blank padding only, 4096 bytes at most.
+    QByteArray all;
+    if (!readWholeFile(QDir(appDir).filePath(QStringLiteral("TestData.ini")), &all, 4097) || all.size() > 4096)
         return false;
-    // Read a fixed-length record, then the rest must be NUL or blank padding only.
-    const QByteArray all = f.read(4096);
     const QByteArray marker(kTestMarkerText);
     if (!all.startsWith(marker))
         return false;
     for (qsizetype i = marker.size(); i < all.size(); ++i)
         if (all[i] != '\0' && all[i] != ' ')
             return false;
-    return f.atEnd();
+    return true;
 }
 
 void loadTestMode(ProgramState &state)
@@ -61,10 +59,10 @@ std::optional<TestData> decodeTedFile(const QByteArray &bytes)
 
 std::optional<TestData> readTedFile(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!readWholeFile(path, &bytes, kTedFileSize))
         return std::nullopt;
-    return decodeTedFile(f.read(kTedFileSize));
+    return decodeTedFile(bytes);
 }
 
 bool writeTedFile(const QString &path, const TestData &data)

@@ -30,8 +30,4 @@ void tell(Context &ctx, const Notice &notice);
 // Tells a failure and returns Failed.
 int fail(Context &ctx, const Notice &notice);
 
-// Why a file cannot be saved at `path` (a folder, a folder that is missing or not writable); empty
-// when it can. Checked before work that would be lost if the save failed at the end.
-QString unsavableReason(const QString &path);
-
 } // namespace veltramo::cli

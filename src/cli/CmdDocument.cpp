@@ -165,14 +165,14 @@ int runImport(Context &ctx, const Invocation &args)
     QByteArray text;
     QString reason;
     if (!readWholeFile(args.argument(0), &text, kMaxJsonSize, &reason))
-        return fail(ctx, s.text(txt::FileError), reason);
+        return fail(ctx, Notice::error(s.text(txt::FileError), reason));
     QJsonParseError parse;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &parse);
     if (!doc.isObject())
-        return fail(ctx, s.text(txt::FileError),
-                    parse.error != QJsonParseError::NoError
-                        ? QStringLiteral("%1 at offset %2").arg(parse.errorString()).arg(parse.offset)
-                        : QStringLiteral("not a JSON object"));
+        return fail(ctx, Notice::error(s.text(txt::FileError),
+                                       parse.error != QJsonParseError::NoError
+                                           ? QStringLiteral("%1 at offset %2").arg(parse.errorString()).arg(parse.offset)
+                                           : QStringLiteral("not a JSON object")));
     const QJsonObject json = doc.object();
 
     // Fields the file leaves out keep the values of its band's template.
@@ -193,7 +193,7 @@ int runImport(Context &ctx, const Invocation &args)
     }
     // The bytes as built: the model record too comes from the file, not from the program's band.
     if (!writeFileAtomically(args.argument(1), serialize(image), &reason))
-        return fail(ctx, s.text(txt::FileError), reason);
+        return fail(ctx, Notice::error(s.text(txt::FileError), reason));
     return Ok;
 }
 

@@ -2,6 +2,7 @@
 #include "cli/Cli.h"
 #include "cli/SecretInput.h"
 
+#include "data/AtomicFile.h"
 #include "data/Document.h"
 #include "link/EmbInfoFields.h"
 #include "link/Ports.h"
@@ -227,6 +228,11 @@ struct Session {
             if (traceFile->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
                 trace = std::make_unique<TraceLine>(port, *traceFile);
                 l = trace.get();
+                // A full disk costs the trace, not the radio's programming.
+                QObject::connect(trace.get(), &TraceLine::logFailed, [&ctx, file = o.trace](const QString &why) {
+                    ctx.err << "cannot write the trace " << file << ": " << why << "; the transfer goes on without it"
+                            << Qt::endl;
+                });
             } else {
                 traceError = traceFile->errorString();
             }
@@ -266,7 +272,7 @@ int cmdRead(Context &ctx, const Invocation &args)
         return rc;
     // Find out now, not after the radio has been read, that the file cannot be saved.
     const QString file = args.argument(0);
-    if (const QString why = unsavableReason(file); !why.isEmpty())
+    if (const QString why = saveRefusal(file); !why.isEmpty())
         return fail(ctx, Notice::error(ctx.state.text(txt::FileError), why));
     if (const int rc = takePassword(ctx, args, o); rc != Ok)
         return rc;

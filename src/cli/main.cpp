@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 using namespace veltramo;
 
@@ -49,25 +48,6 @@ int fail(Context &ctx, const Notice &notice)
 {
     tell(ctx, notice);
     return Failed;
-}
-
-QString unsavableReason(const QString &path)
-{
-    const QFileInfo file(path);
-    if (file.isDir())
-        return QStringLiteral("%1 is a folder").arg(path);
-    // Saving renames a new file over the target, which would replace a device or a pipe.
-    if (file.exists() && !file.isFile())
-        return QStringLiteral("%1 is not a regular file").arg(path);
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.exists())
-        return QStringLiteral("the folder %1 does not exist").arg(QDir::toNativeSeparators(folder.filePath()));
-    if (!folder.isDir())
-        return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(folder.filePath()));
-    // The save writes a new file beside the old one and renames it: the folder must take new files.
-    if (!folder.isWritable())
-        return QStringLiteral("the folder %1 is not writable").arg(QDir::toNativeSeparators(folder.filePath()));
-    return {};
 }
 
 } // namespace veltramo::cli

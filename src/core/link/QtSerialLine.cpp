@@ -2,7 +2,11 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+
 #ifdef Q_OS_UNIX
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -34,6 +38,14 @@ QString deviceOf(const QString &port)
 QtSerialLine::QtSerialLine(QObject *parent) : SerialLine(parent)
 {
     connect(&m_port, &QSerialPort::readyRead, this, &QtSerialLine::gather);
+    connect(&m_port, &QSerialPort::errorOccurred, this, &QtSerialLine::onError);
+}
+
+bool QtSerialLine::fail(Failure failure, const QString &text)
+{
+    m_failure = failure;
+    m_errorText = text;
+    return false;
 }
 
 QtSerialLine::~QtSerialLine() { close(); }
@@ -80,6 +92,16 @@ bool QtSerialLine::open(const LineSettings &settings)
         m_port.clearError();
         return false;
     }
+#ifdef Q_OS_UNIX
+    // Qt's lock file goes by the name and its exclusive mode does not bind the superuser; a lock
+    // on the device itself holds whatever name a second program opens it under.
+    if (::flock(int(m_port.handle()), LOCK_EX | LOCK_NB) != 0) {
+        const int why = errno;
+        m_port.close();
+        m_port.clearError();
+        return fail(Failure::Locked, QString::fromLocal8Bit(std::strerror(why)));
+    }
+#endif
 
     // Programming cables draw their supply from DTR/RTS. A pseudo-terminal refuses both
     // ("Inappropriate ioctl for device"), which is no reason to fail.
@@ -108,10 +130,13 @@ bool QtSerialLine::write(const QByteArray &bytes)
         return false;
     const qint64 n = m_port.write(bytes);
     // Hand the bytes to the system now rather than on the next turn of the event loop.
-    m_port.flush();
+    if (m_port.isOpen())
+        m_port.flush();
     if (n != bytes.size()) {
-        m_errorText = m_port.errorString();
-        m_port.clearError();
+        if (m_port.isOpen()) { // else onError() has kept the reason and closed the port
+            m_errorText = m_port.errorString();
+            m_port.clearError();
+        }
         return false;
     }
     return true;
@@ -137,6 +162,19 @@ QByteArray QtSerialLine::readAll()
     QByteArray out;
     out.swap(m_buffer);
     return out;
+}
+
+void QtSerialLine::onError(QSerialPort::SerialPortError error)
+{
+    // A read or write error on an open port means the device is gone or broken; its descriptor
+    // would report ready for ever and keep the event loop spinning.
+    if (!m_port.isOpen()
+        || (error != QSerialPort::ResourceError && error != QSerialPort::ReadError && error != QSerialPort::WriteError))
+        return;
+    m_errorText = m_port.errorString();
+    m_failure = Failure::Other;
+    close();
+    emit broken();
 }
 
 void QtSerialLine::gather()

@@ -26,6 +26,8 @@ public:
 
 private:
     void gather();
+    void onError(QSerialPort::SerialPortError error);
+    bool fail(Failure failure, const QString &text);
 
     QSerialPort m_port;
     LineSettings m_settings;

@@ -39,6 +39,9 @@ public:
 
 signals:
     void received();
+    // The device went away under an open line (cable pulled, adapter reset). The line is closed
+    // by then, so nothing polls a dead device.
+    void broken();
 };
 
 } // namespace veltramo

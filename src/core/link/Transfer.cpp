@@ -65,6 +65,8 @@ Transfer::Transfer(ProgramState &state, SerialLine &line, TransferPrompts &promp
     m_waitTimer.setInterval(replyTimeoutMs);
     connect(&m_waitTimer, &QTimer::timeout, this, &Transfer::onTimeout);
     connect(&m_line, &SerialLine::received, this, &Transfer::onReceived);
+    // Queued: a write can break the line in the middle of a step, which finishes first.
+    connect(&m_line, &SerialLine::broken, this, &Transfer::onLineBroken, Qt::QueuedConnection);
 }
 
 Transfer::~Transfer()
@@ -118,10 +120,17 @@ bool Transfer::OpenPort(TransferMode mode)
     m_mode = mode;
     m_readStep = m_writeStep = 0;
     setTransferParameters();
+    if (reopenPort())
+        return true;
+    m_mode = TransferMode::None;
+    return false;
+}
+
+bool Transfer::reopenPort()
+{
     if (OpenPortWith(m_state.port, m_state.handshaking, m_state.stopBits))
         return true;
     m_prompts.notify(Notice::error(m_state.text(txt::PortError), portFailureDetail(m_state.port, m_line)));
-    m_mode = TransferMode::None;
     return false;
 }
 
@@ -593,6 +602,11 @@ void Transfer::askToRetry()
 
 void Transfer::retryFromStart()
 {
+    // A device that went away is opened anew; if it is still gone, the transfer ends there.
+    if (!m_line.isOpen() && !reopenPort()) {
+        endTransfer(false);
+        return;
+    }
     // The memory keeps what arrived; blocks overwrite it as they come again.
     m_cursor = m_initialCursor;
     m_lastProgress = 0;
@@ -645,6 +659,27 @@ void Transfer::onTimeout()
             SearchTry(true);
         break;
     default:
+        break;
+    }
+}
+
+// A device gone from under the line ends the wait at once, as silence at its last chance would.
+void Transfer::onLineBroken()
+{
+    if (m_mode == TransferMode::None || !m_awaiting || m_line.isOpen())
+        return;
+    m_waitTimer.stop();
+    switch (m_mode) {
+    case TransferMode::Search:
+        SearchTry(true);
+        break;
+    case TransferMode::EmbInfo:
+        m_awaiting = false;
+        m_prompts.notify(Notice::warning(m_state.text(txt::Connection)));
+        endTransfer(false);
+        break;
+    default:
+        askToRetry();
         break;
     }
 }

@@ -100,6 +100,8 @@ signals:
 private:
     void onReceived();
     void onTimeout();
+    void onLineBroken();
+    bool reopenPort();
     void nextStep();
     bool handshakeStep(int &step);
     void nextReadStep();

@@ -88,6 +88,16 @@ void PtyRadio::stop()
         m_thread.join();
 }
 
+void PtyRadio::vanish()
+{
+    stop();
+    for (int *fd : {&m_slave, &m_master}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+}
+
 void PtyRadio::serve()
 {
     const long long byteNs = m_baud > 0 ? 10LL * 1000000000LL / m_baud : 0;

@@ -22,6 +22,9 @@ public:
     QString path() const { return m_path; }
     void start();
     void stop();
+    // The device goes away as a pulled USB adapter does: the radio stops and the pseudo-terminal
+    // is closed, so its name disappears and the program's descriptor reports a hang-up.
+    void vanish();
 
     // Bytes heard and sent since start.
     qint64 bytesIn() const { return m_in; }

@@ -200,10 +200,10 @@ void CliRadioTest::readChecksTheFileFirst_data()
 {
     QTest::addColumn<QString>("out"); // relative to the test's folder
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a folder") << "folder" << "folder is a folder";
+    QTest::newRow("a folder") << "folder" << "folder is a folder, not a regular file";
     QTest::newRow("a missing folder") << "missing/radio.dat" << "missing does not exist";
     QTest::newRow("a read-only folder") << "readonly/radio.dat" << "readonly is not writable";
-    QTest::newRow("a device") << "/dev/null" << "/dev/null is not a regular file";
+    QTest::newRow("a device") << "/dev/null" << "/dev/null is a device, not a regular file";
 }
 
 void CliRadioTest::readChecksTheFileFirst()

@@ -50,6 +50,23 @@ struct WaitingPrompts : RecordingPrompts {
     }
 };
 
+// The demo radio on a pseudo-terminal, paced like a real line at 9600 baud.
+struct PacedRadio {
+    PacedRadio() : pty(radio, 9600) { radio.memory = demoMemory(2); }
+    bool start()
+    {
+        QString reason;
+        if (!pty.open(&reason)) {
+            qWarning("no pseudo-terminal: %s", qPrintable(reason));
+            return false;
+        }
+        pty.start();
+        return true;
+    }
+    VirtualRadio radio;
+    PtyRadio pty;
+};
+
 // Spins the event loop until `done` holds or five seconds have passed.
 template <typename Condition> bool spinUntil(Condition done)
 {
@@ -94,12 +111,9 @@ void SerialLineTest::pacedRadioOverPty()
     // refusal of DTR/RTS on a pseudo-terminal must not count as a failure.
     QFETCH(int, handshaking);
     QFETCH(int, stopBits);
-    VirtualRadio radio;
-    radio.memory = demoMemory(2);
-    PtyRadio pty(radio, 9600);
-    QString reason;
-    QVERIFY2(pty.open(&reason), qPrintable(reason));
-    pty.start();
+    PacedRadio bench;
+    QVERIFY(bench.start());
+    PtyRadio &pty = bench.pty;
 
     ProgramState state;
     state.port = pty.path();
@@ -211,12 +225,9 @@ void SerialLineTest::vanishedDevice_data()
 void SerialLineTest::vanishedDevice()
 {
     QFETCH(bool, write);
-    VirtualRadio radio;
-    radio.memory = demoMemory(2);
-    PtyRadio pty(radio, 9600);
-    QString reason;
-    QVERIFY2(pty.open(&reason), qPrintable(reason));
-    pty.start();
+    PacedRadio bench;
+    QVERIFY(bench.start());
+    PtyRadio &pty = bench.pty;
 
     ProgramState state;
     state.port = pty.path();
@@ -245,11 +256,9 @@ void SerialLineTest::vanishedDevice()
 // Two programs opening one device under two names: the second is refused, the first goes on.
 void SerialLineTest::deviceHeldUnderAnyName()
 {
-    VirtualRadio radio;
-    radio.memory = demoMemory(2);
-    PtyRadio pty(radio, 9600);
-    QVERIFY(pty.open());
-    pty.start();
+    PacedRadio bench;
+    QVERIFY(bench.start());
+    PtyRadio &pty = bench.pty;
     QTemporaryDir dir;
     const QString alias = dir.filePath(QStringLiteral("cable"));
     QVERIFY(QFile::link(pty.path(), alias));

@@ -39,6 +39,7 @@ private slots:
     void completedOnlyWhenSaved();
     void passwordFromStandardInput_data();
     void passwordFromStandardInput();
+    void traceOnFullDisk();
 
 private:
     bool startRadio(const QStringList &args);
@@ -293,6 +294,19 @@ void CliRadioTest::passwordFromStandardInput()
     // No prompt without a terminal, and the password never shows.
     QVERIFY2(!read.err.contains(QStringLiteral("password:")), qPrintable(read.err));
     QVERIFY(!read.out.contains(QStringLiteral("2468")) && !read.err.contains(QStringLiteral("2468")));
+}
+
+// A trace that cannot be written is reported once; the read goes on and saves its file.
+void CliRadioTest::traceOnFullDisk()
+{
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        QSKIP("no /dev/full on this system");
+    QVERIFY(startRadio({}));
+    const QString dat = m_dir.filePath(QStringLiteral("traced.dat"));
+    const Run read = cli({"read", "--port", m_link, "--trace", "/dev/full", dat});
+    QCOMPARE(read.exitCode, 0);
+    QCOMPARE(read.err.count(QStringLiteral("cannot write the trace /dev/full")), 1);
+    QVERIFY(QFile::exists(dat));
 }
 
 QTEST_MAIN(CliRadioTest)

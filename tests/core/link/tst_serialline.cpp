@@ -228,9 +228,14 @@ void SerialLineTest::vanishedDevice()
     PacedRadio bench;
     QVERIFY(bench.start());
     PtyRadio &pty = bench.pty;
+    // Opened under a name of its own that goes with the device, as an adapter's name does: a
+    // pseudo-terminal's number is soon reused by other programs.
+    QTemporaryDir dir;
+    const QString cable = dir.filePath(QStringLiteral("cable"));
+    QVERIFY(QFile::link(pty.path(), cable));
 
     ProgramState state;
-    state.port = pty.path();
+    state.port = cable;
     fillDemoImage(state);
     WaitingPrompts prompts(state);
     QtSerialLine line;
@@ -240,6 +245,7 @@ void SerialLineTest::vanishedDevice()
     // Well into the data blocks, then the device goes.
     QVERIFY(spinUntil([&] { return (write ? pty.bytesIn() : pty.bytesOut()) > 300; }));
     pty.vanish();
+    QVERIFY(QFile::remove(cable));
     QVERIFY(waitFinished(prompts));
 
     QCOMPARE(prompts.retryQuestions, 1);

@@ -10,6 +10,7 @@
 #include "radio/VirtualRadio.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 using namespace veltramo;
 
@@ -113,6 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Input in(data, size);
     ProgramState state;
     state.port = QStringLiteral("fuzz");
+    // The settings search saves what it finds; never beside the fuzzer's working folder.
+    static QTemporaryDir settings;
+    state.configDir = settings.path();
     applyImageDefaults(state);
     CopyWorkingToSaved(state);
     const quint8 setup = in.byte();

@@ -107,7 +107,8 @@ private slots:
             ++opened;
             const CliRun r = roundTrip(file, {QStringLiteral("--force")});
             QVERIFY2(r.exitCode == 0, qPrintable(name + QLatin1Char('\n') + r.err));
-            QVERIFY2(bytesOf(path(QStringLiteral("round.dat"))) == bytesOf(file), qPrintable(name));
+            // The program reads one image and ignores bytes beyond it (fuzzed inputs often carry some).
+            QVERIFY2(bytesOf(path(QStringLiteral("round.dat"))) == bytesOf(file).left(kImageSize), qPrintable(name));
         }
         QVERIFY(opened > 0);
     }

@@ -50,7 +50,9 @@ struct WaitingPrompts : RecordingPrompts {
     }
 };
 
-// The demo radio on a pseudo-terminal, paced like a real line at 9600 baud.
+// The demo radio on a pseudo-terminal, paced like a real line at 9600 baud, and a link of its own
+// in a private folder to open it by: a name that goes with the device, as an adapter's name does
+// (a pseudo-terminal's number is soon reused by other programs).
 struct PacedRadio {
     PacedRadio() : pty(radio, 9600) { radio.memory = demoMemory(2); }
     bool start()
@@ -61,10 +63,12 @@ struct PacedRadio {
             return false;
         }
         pty.start();
-        return true;
+        return QFile::link(pty.path(), cable);
     }
     VirtualRadio radio;
     PtyRadio pty;
+    QTemporaryDir dir;
+    const QString cable = dir.filePath(QStringLiteral("cable"));
 };
 
 // Spins the event loop until `done` holds or five seconds have passed.
@@ -228,14 +232,9 @@ void SerialLineTest::vanishedDevice()
     PacedRadio bench;
     QVERIFY(bench.start());
     PtyRadio &pty = bench.pty;
-    // Opened under a name of its own that goes with the device, as an adapter's name does: a
-    // pseudo-terminal's number is soon reused by other programs.
-    QTemporaryDir dir;
-    const QString cable = dir.filePath(QStringLiteral("cable"));
-    QVERIFY(QFile::link(pty.path(), cable));
 
     ProgramState state;
-    state.port = cable;
+    state.port = bench.cable;
     fillDemoImage(state);
     WaitingPrompts prompts(state);
     QtSerialLine line;
@@ -245,7 +244,7 @@ void SerialLineTest::vanishedDevice()
     // Well into the data blocks, then the device goes.
     QVERIFY(spinUntil([&] { return (write ? pty.bytesIn() : pty.bytesOut()) > 300; }));
     pty.vanish();
-    QVERIFY(QFile::remove(cable));
+    QVERIFY(QFile::remove(bench.cable));
     QVERIFY(waitFinished(prompts));
 
     QCOMPARE(prompts.retryQuestions, 1);
@@ -265,9 +264,7 @@ void SerialLineTest::deviceHeldUnderAnyName()
     PacedRadio bench;
     QVERIFY(bench.start());
     PtyRadio &pty = bench.pty;
-    QTemporaryDir dir;
-    const QString alias = dir.filePath(QStringLiteral("cable"));
-    QVERIFY(QFile::link(pty.path(), alias));
+    const QString &alias = bench.cable;
 
     ProgramState state;
     state.port = pty.path();

@@ -20,6 +20,7 @@ struct Context {
 
 QList<Command> documentCommands();
 QList<Command> linkCommands();
+QList<Command> reportCommands();
 
 // A usage error found by the command itself (what the declaration cannot say, e.g. no port at all):
 // writes it with the command's usage line and returns Usage.

@@ -56,6 +56,7 @@ struct Command {
     QList<OptionSpec> options;
     QList<ArgumentSpec> arguments;
     int (*run)(Context &, const Invocation &) = nullptr;
+    bool needsGui = false; // lays out text (fonts): runs under a GUI application without a window
 };
 
 // A command line checked against its command's declaration.

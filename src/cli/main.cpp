@@ -6,13 +6,16 @@
 #include "testdata/TestData.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
+
+#include <memory>
 
 using namespace veltramo;
 
 namespace {
 
-QList<cli::Command> allCommands() { return cli::documentCommands() + cli::linkCommands(); }
+QList<cli::Command> allCommands() { return cli::documentCommands() + cli::reportCommands() + cli::linkCommands(); }
 
 // Notices of core rules, told as every other notice of the command line.
 class TerminalNotices : public NoticeSink {
@@ -54,14 +57,26 @@ int fail(Context &ctx, const Notice &notice)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QList<cli::Command> commands = allCommands();
+    const cli::CommandLine line = cli::parseCommandLine(arguments, commands);
+
+    // Laying out a report needs fonts, so it runs under a GUI application; it never opens a window,
+    // so it needs no display either.
+    std::unique_ptr<QCoreApplication> app;
+    if (line.action == cli::CommandLine::Action::Run && line.command->needsGui) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QTextStream out(stdout);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
 
-    const QList<cli::Command> commands = allCommands();
-    const cli::CommandLine line = cli::parseCommandLine(app.arguments().mid(1), commands);
     switch (line.action) {
     case cli::CommandLine::Action::Help:
         out << (line.command ? cli::commandHelp(*line.command) : cli::programHelp(commands));

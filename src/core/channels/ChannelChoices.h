@@ -19,6 +19,8 @@ QStringList busyLockChoices(int languageIndex, bool hasDecodeTone, bool signalli
 QList<int> revertValuesForMode(int priorityMode);
 // Look back times: "0.5" .. "5.0" (value = position + 5); dropout delay and TX dwell: "0.0" .. "5.0".
 inline constexpr int kLookBackOffset = 5;
+// The scan priority channel when none is chosen.
+inline constexpr qint16 kNoPriorityChannel = 255;
 QStringList lookBackItems();
 QStringList delayItems();
 // The channels 1..100 that have a record, in ascending order: the priority channel candidates.

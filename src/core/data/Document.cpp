@@ -86,6 +86,7 @@ void ResetToDefaults(ProgramState &state)
     state.documentPath = QStringLiteral("new.dat");
     applyImageDefaults(state);
     ResetEmbInfo(state.embInfo, QDate::currentDate());
+    state.embInfoRead = false;
 
     if (QFileInfo::exists(templatePath(state)) && ReadDataFile(state, templatePath(state)))
         return;

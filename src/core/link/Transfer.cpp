@@ -261,6 +261,7 @@ void Transfer::endTransfer(bool success)
         m_state.untitled = true;
     } else if (success && mode == TransferMode::EmbInfo) {
         EmbInfoConversion(m_memory, m_state.embInfo, m_state.capabilityFlags);
+        m_state.embInfoRead = true;
     }
     if (m_line.isOpen())
         m_line.close();

@@ -67,6 +67,7 @@ struct ProgramState {
     QString programPassword;
 
     EmbInfoRec embInfo;
+    bool embInfoRead = false; // embInfo came from a radio (not the new-document defaults)
 
     bool testMode = false;
     TestData testDataWorking{};

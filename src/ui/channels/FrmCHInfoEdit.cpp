@@ -5,7 +5,7 @@
 #include "channels/ChannelTexts.h"
 #include "channels/Codecs.h"
 #include "shell/Texts.h"
-#include "ui/channels/ChannelEditTexts.h"
+#include "channels/ChannelEditTexts.h"
 #include "ui/channels/FrmCommChInfo.h"
 #include "ui/shell/TextGuard.h"
 #include "ui/shell/Twips.h"

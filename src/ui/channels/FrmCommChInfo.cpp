@@ -4,7 +4,7 @@
 #include "channels/ChannelTexts.h"
 #include "channels/Codecs.h"
 #include "shell/Texts.h"
-#include "ui/channels/ChannelListTexts.h"
+#include "channels/ChannelListTexts.h"
 #include "ui/channels/FrmCHInfoEdit.h"
 #include "ui/shell/TextGuard.h"
 #include "ui/shell/Twips.h"

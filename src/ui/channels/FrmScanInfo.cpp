@@ -15,7 +15,6 @@
 namespace veltramo::ui {
 
 namespace {
-constexpr qint16 kNoPriorityChannel = 255;
 }
 
 FrmScanInfo::FrmScanInfo(Shell &shell, QWidget *parent) : QWidget(parent), m_shell(shell)

@@ -3,6 +3,7 @@
 #include "features/Autodial.h"
 #include "features/DtmfCode.h"
 #include "features/DtmfRules.h"
+#include "features/ItemLists.h"
 #include "features/Message.h"
 #include "features/OptionRules.h"
 #include "shell/Texts.h"
@@ -25,14 +26,6 @@ namespace {
 constexpr int kLabelGap = 50;
 constexpr int kListLeft = 3000, kListWidth = 1600, kRow = 420, kTop = 200;
 constexpr int kGridRows = 9;
-
-QStringList numbers(int from, int to, int step = 1)
-{
-    QStringList l;
-    for (int n = from; n <= to; n += step)
-        l << QString::number(n);
-    return l;
-}
 
 // The field each list stores, in the order of FrmDTMF::Field.
 constexpr qint16 DtmfBlock::*kListFields[] = {
@@ -172,26 +165,8 @@ void FrmDTMF::build()
 
 void FrmDTMF::fillLists()
 {
-    const int lang = state().languageIndex;
-    const QString off = text(dtmftxt::Off);
-    setComboItems(m_lists[Speed], {QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("10")});
-    const QStringList times{off, QStringLiteral("100"), QStringLiteral("500"), QStringLiteral("1000")};
-    setComboItems(m_lists[FirstTime], times);
-    setComboItems(m_lists[StarHash], times);
-    setComboItems(m_lists[FirstDelay], QStringList{off} + numbers(100, 1000, 50));
-    QStringList dcodes{text(dtmftxt::DCode)};
-    for (int n = 1; n <= 16; ++n)
-        dcodes << QString::number(n) + text(dtmftxt::Seconds);
-    setComboItems(m_lists[DCode], dcodes);
-    setComboItems(m_lists[PttId], {off, QStringLiteral("BOT"), QStringLiteral("EOT"), QStringLiteral("Both")});
-    QStringList groups{off};
-    for (const char *c = kGroupCodeChars; *c; ++c)
-        groups << QString(QLatin1Char(*c));
-    setComboItems(m_lists[Group], groups);
-    setComboItems(m_lists[AutoReset], QStringList{off} + numbers(1, 15));
-    setComboItems(m_lists[Alert], dtmftxt::CallAlertList(lang));
-    setComboItems(m_lists[Transpond], dtmftxt::TranspondList(lang));
-    setComboItems(m_lists[StunType], dtmftxt::StunTypeList(lang));
+    for (auto it = m_lists.cbegin(); it != m_lists.cend(); ++it)
+        setComboItems(it.value(), DtmfItems(it.key(), state().languageIndex));
 }
 
 void FrmDTMF::setCaptions()

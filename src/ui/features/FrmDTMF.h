@@ -1,5 +1,7 @@
 #pragma once
 
+#include "features/ItemLists.h"
+
 #include "ui/features/FeatureWindow.h"
 
 #include <QHash>
@@ -27,7 +29,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum Field { Speed, FirstTime, FirstDelay, StarHash, DCode, PttId, Group, AutoReset, Alert, Transpond, StunType };
+    using Field = dtmflist::List;
+    using enum dtmflist::List;
     void build();
     void fillLists();
     void showData();

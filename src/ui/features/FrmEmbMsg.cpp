@@ -1,7 +1,7 @@
 #include "ui/features/FrmEmbMsg.h"
 
 #include "features/Message.h"
-#include "ui/features/EmbMsgTexts.h"
+#include "features/EmbMsgTexts.h"
 #include "ui/shell/TextGuard.h"
 
 #include <QLineEdit>

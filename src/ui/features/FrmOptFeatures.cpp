@@ -2,6 +2,7 @@
 
 #include "data/Bands.h"
 #include "data/Numeric.h"
+#include "features/ItemLists.h"
 #include "features/Message.h"
 #include "features/OptionRules.h"
 #include "features/OptFeaturesTexts.h"
@@ -25,14 +26,6 @@ constexpr int kTop = 240;
 constexpr int kLeftList = 3500, kLeftWidth = 1500;
 constexpr int kRightList = 8000, kRightWidth = 2200;
 constexpr int kRightCheck = 6000, kCheckWidth = 3600;
-
-QStringList numbers(int from, int to, int step = 1)
-{
-    QStringList l;
-    for (int n = from; n <= to; n += step)
-        l << QString::number(n);
-    return l;
-}
 
 } // namespace
 
@@ -149,41 +142,13 @@ QComboBox *FrmOptFeatures::combo(int identifier) const
     return qobject_cast<QComboBox *>(m_controls.value(identifier).widget);
 }
 
-void FrmOptFeatures::fillNumericLists()
-{
-    const QString off = text(optxt::Off);
-    setComboItems(combo(opt::TotTime), QStringList{off} + numbers(30, 300, 30));
-    setComboItems(combo(opt::TotWarnTime), QStringList{off} + numbers(1, 10));
-    setComboItems(combo(opt::SqlLevel), numbers(0, 9));
-    setComboItems(combo(opt::VoxLevel), QStringList{off} + numbers(1, 9));
-    QStringList delays;
-    for (int k = 0; k < 28; ++k)
-        delays << formatFixed((3 + k) / 10.0, 1, 1);
-    setComboItems(combo(opt::VoxDelay), delays);
-    setComboItems(combo(opt::Sq0), numbers(0, 255));
-    setComboItems(combo(opt::Sq1), numbers(0, 255));
-    setComboItems(combo(opt::TotReKeyTime), QStringList{off} + numbers(1, 60));
-    setComboItems(combo(opt::TotResetTime), QStringList{off} + numbers(1, 15));
-    setComboItems(combo(opt::TailSelect), {text(optxt::None), QStringLiteral("55.2Hz"), QStringLiteral("259.2Hz")});
-    setComboItems(combo(opt::TbstFreq),
-                  {QStringLiteral("1750Hz"), QStringLiteral("2100Hz"), QStringLiteral("1000Hz"), QStringLiteral("1450Hz")});
-    setComboItems(combo(opt::StepIndex),
-                  {QStringLiteral("5KHz"), QStringLiteral("6.25KHz"), QStringLiteral("12.5KHz"), QStringLiteral("25KHz")});
-    setComboItems(combo(opt::CrystalIndex), {QStringLiteral("13M"), QStringLiteral("26M")});
-}
-
 void FrmOptFeatures::setCaptions()
 {
     const int lang = state().languageIndex;
     setWindowTitle(text(optxt::Title));
-    fillNumericLists();
-    setComboItems(combo(opt::MicSens), optxt::MicSensList(lang));
-    setComboItems(combo(opt::VoicePrompt), optxt::VoicePromptList(lang));
-    setComboItems(combo(opt::WorkMode), optxt::WorkModeList(lang));
-    setComboItems(combo(opt::SimKey), optxt::SimKeyList(lang));
-    setComboItems(combo(opt::PttIdType), optxt::PttIdTypeList(lang));
-    setComboItems(combo(opt::PttIdMode), optxt::PttIdList(lang));
-    setComboItems(combo(opt::CallResponse), optxt::CallResponseList(lang));
+    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it)
+        if (auto *list = qobject_cast<QComboBox *>(it->widget))
+            setComboItems(list, OptionItems(it.key(), lang));
     m_offered = CallResponseOffered(state().capabilityFlags[3]);
     QStringList shown;
     for (int position : m_offered)

@@ -35,7 +35,6 @@ private:
         const LangText *caption = nullptr;
     };
     void buildControls();
-    void fillNumericLists();
     void showBlock();
     void showCallResponse();
     void enablePttIdBoxes(int mode);

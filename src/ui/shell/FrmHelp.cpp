@@ -1,6 +1,6 @@
 #include "ui/shell/FrmHelp.h"
 
-#include "ui/shell/ShellTexts.h"
+#include "shell/ShellTexts.h"
 #include "ui/shell/Twips.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "ui/channels/ChannelViewsHub.h"
 #include "ui/shell/AppIcon.h"
 #include "ui/shell/FrmHelp.h"
-#include "ui/shell/ShellTexts.h"
+#include "shell/ShellTexts.h"
 #include "ui/shell/Twips.h"
 
 #include <QAction>
@@ -211,7 +211,6 @@ void frmMain::buildMenus()
     file->addSeparator();
     QAction *print = addMenuItem(file, "mnuPrint", &Print);
     connect(print, &QAction::triggered, this, [this] { showPrintWindow(); });
-    print->setVisible(false);
     file->addSeparator();
     call(addMenuItem(file, "mnuExit", &Exit), &QWidget::close);
 

@@ -128,7 +128,7 @@ QWidget *frmMain::showLanguageWindow()
 
 QWidget *frmMain::showAboutWindow() { return openModal(new frmAbout(*this, this)); }
 
-QWidget *frmMain::showPrintWindow() { return openModal(new frmPrintSel(m_state, this)); }
+QWidget *frmMain::showPrintWindow() { return openModal(new frmPrintSel(*this, this)); }
 
 QWidget *frmMain::showPortWindow()
 {

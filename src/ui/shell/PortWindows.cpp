@@ -5,7 +5,7 @@
 #include "link/QtSerialLine.h"
 #include "shell/Settings.h"
 #include "shell/Texts.h"
-#include "ui/shell/ShellTexts.h"
+#include "shell/ShellTexts.h"
 #include "ui/shell/TextGuard.h"
 #include "ui/shell/Twips.h"
 #include "ui/shell/WindowCaptions.h"

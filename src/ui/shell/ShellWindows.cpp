@@ -1,14 +1,24 @@
 #include "ui/shell/ShellWindows.h"
 
 #include "data/Bands.h"
+#include "data/Document.h"
+#include "report/Report.h"
+#include "report/ReportTexts.h"
 #include "shell/Texts.h"
 #include "ui/shell/AppIcon.h"
-#include "ui/shell/ShellTexts.h"
+#include "shell/ShellTexts.h"
 #include "ui/shell/TextGuard.h"
 #include "ui/shell/Twips.h"
 #include "ui/shell/WindowCaptions.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -203,17 +213,114 @@ void frmAbout::systemInfo()
 
 // --- print selection -----------------------------------------------------------------------
 
-frmPrintSel::frmPrintSel(const ProgramState &state, QWidget *parent) : QDialog(parent)
+frmPrintSel::frmPrintSel(Shell &shell, QWidget *parent) : QDialog(parent), m_shell(shell)
 {
+    const ProgramState &state = shell.state();
     setObjectName(QStringLiteral("frmPrintSel"));
     setWindowTitle(state.text(shelltxt::PrintTitle));
+
+    auto *group = new QGroupBox(state.text(reporttxt::Sections));
+    group->setObjectName(QStringLiteral("FrameSections"));
+    auto *checks = new QVBoxLayout(group);
+    for (ReportSection section : reportSections()) {
+        if (!reportSectionAvailable(state, section))
+            continue;
+        auto *box = new QCheckBox(reportSectionTitle(state, section));
+        box->setObjectName(QStringLiteral("CheckSection_") + reportSectionName(section));
+        box->setChecked(true);
+        checks->addWidget(box);
+        m_sections.insert(section, box);
+    }
+
+    m_paper = new QComboBox;
+    m_paper->setObjectName(QStringLiteral("ComboPaper"));
+    m_paper->addItem(QStringLiteral("A4"), int(Paper::A4));
+    m_paper->addItem(QStringLiteral("Letter"), int(Paper::Letter));
+    enterMovesOn(m_paper);
+    auto *paperRow = new QHBoxLayout;
+    paperRow->addWidget(label("LabelPaper", state.text(reporttxt::Paper)));
+    paperRow->addWidget(m_paper, 1);
+
+    auto *previewButton = button("CommandPreview");
+    previewButton->setText(state.text(reporttxt::Preview));
+    auto *printButton = button("CommandPrint");
+    printButton->setText(state.text(reporttxt::PrintButton));
+    auto *pdfButton = button("CommandSavePdf");
+    pdfButton->setText(state.text(reporttxt::SavePdf));
     auto *close = button("CommandClose");
     close->setText(state.text(txt::CloseButton));
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(previewButton);
+    actions->addWidget(printButton);
+    actions->addWidget(pdfButton);
+
     auto *col = new QVBoxLayout(this);
+    col->addWidget(group);
+    col->addLayout(paperRow);
+    col->addLayout(actions);
     col->addStretch(1);
     col->addLayout(buttonRow(close, nullptr));
-    setMinimumSize(twips(4000), twips(2000));
+    setMinimumWidth(twips(4500));
+    connect(previewButton, &QPushButton::clicked, this, &frmPrintSel::preview);
+    connect(printButton, &QPushButton::clicked, this, &frmPrintSel::print);
+    connect(pdfButton, &QPushButton::clicked, this, &frmPrintSel::saveAsPdf);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QList<ReportSection> frmPrintSel::chosenSections() const
+{
+    QList<ReportSection> chosen;
+    for (auto it = m_sections.cbegin(); it != m_sections.cend(); ++it)
+        if (it.value()->isChecked())
+            chosen << it.key();
+    return chosen;
+}
+
+QString frmPrintSel::reportHtml() const
+{
+    return veltramo::reportHtml(m_shell.state(), chosenSections(), QDateTime::currentDateTime());
+}
+
+Paper frmPrintSel::paper() const { return Paper(m_paper->currentData().toInt()); }
+
+void frmPrintSel::preparePrinter(QPrinter &printer) const
+{
+    printer.setPageSize(pageSizeOf(paper()));
+    printer.setDocName(documentFileName(m_shell.state().documentPath));
+}
+
+void frmPrintSel::preview()
+{
+    QPrinter printer;
+    preparePrinter(printer);
+    QPrintPreviewDialog dialog(&printer, this);
+    const auto doc = reportDocument(reportHtml());
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&doc](QPrinter *p) { doc->print(p); });
+    dialog.exec();
+}
+
+void frmPrintSel::print()
+{
+    QPrinter printer;
+    preparePrinter(printer);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        reportDocument(reportHtml())->print(&printer);
+}
+
+bool frmPrintSel::saveAsPdf()
+{
+    const ProgramState &s = m_shell.state();
+    const QFileInfo document(s.documentPath);
+    const QString suggested = document.dir().filePath(document.completeBaseName() + QStringLiteral(".pdf"));
+    const QString path = m_shell.dialogs().saveFileName(this, s.text(reporttxt::PdfFilter) + QStringLiteral("|*.pdf"), suggested);
+    if (path.isEmpty())
+        return false;
+    QString reason;
+    if (writeReportPdf(reportHtml(), path, paper(), &reason))
+        return true;
+    m_shell.dialogs().message(this, s.text(reporttxt::PdfFailed) + QStringLiteral("\n") + reason, QMessageBox::Warning);
+    return false;
 }
 
 } // namespace veltramo::ui

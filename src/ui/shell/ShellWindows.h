@@ -1,15 +1,23 @@
 #pragma once
 
+#include "print/ReportDocument.h"
+#include "report/ReportFields.h"
+
 #include "shell/ProgramState.h"
 #include "ui/shell/Shell.h"
 
 #include <QDialog>
+#include <QMap>
 
 #include <functional>
 
 class QComboBox;
 class QLabel;
 class QPushButton;
+
+class QCheckBox;
+class QComboBox;
+class QPrinter;
 
 namespace veltramo::ui {
 
@@ -53,11 +61,25 @@ private:
     Shell &m_shell;
 };
 
-// The print selection: printing is not offered; the window only closes.
+// The print selection: which sections the report holds and its paper, then preview, print or PDF.
 class frmPrintSel : public QDialog {
     Q_OBJECT
 public:
-    explicit frmPrintSel(const ProgramState &state, QWidget *parent = nullptr);
+    explicit frmPrintSel(Shell &shell, QWidget *parent = nullptr);
+    QList<ReportSection> chosenSections() const;
+    QString reportHtml() const;
+    Paper paper() const;
+
+    void preview();
+    void print();
+    // Asks for the file name; returns true once the PDF is written.
+    bool saveAsPdf();
+
+private:
+    void preparePrinter(QPrinter &printer) const;
+    Shell &m_shell;
+    QMap<ReportSection, QCheckBox *> m_sections;
+    QComboBox *m_paper = nullptr;
 };
 
 } // namespace veltramo::ui

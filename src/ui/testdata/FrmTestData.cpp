@@ -3,6 +3,7 @@
 #include "data/Numeric.h"
 #include "shell/Texts.h"
 #include "testdata/TestData.h"
+#include "testdata/TestDataTexts.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/TextGuard.h"
 #include "ui/shell/Twips.h"
@@ -14,14 +15,9 @@
 namespace veltramo::ui {
 
 namespace {
-constexpr LangText Caption{"Test Data", "测试数据"};
 constexpr LangText LoadButton{"&Load", "载入(&L)"};
 constexpr LangText SaveButton{"&Save", "保存(&S)"};
 constexpr LangText FileLabel{"Test Data File", "测试数据文件"};
-// Fixed labels, the same in both languages.
-constexpr const char *kLabels[] = {"Freq", "PowerH", "PowerL", "SQH", "SQL", "VDV", "CDV",
-                                   "DDV",  "DTX",    "DCX",    "DDX", "PGA GAIN", "GAIN TX", "VOICE GAIN TX"};
-constexpr int kShownValues = 14;
 } // namespace
 
 FrmTestData::FrmTestData(Shell &shell, QWidget *parent) : QDialog(parent), m_shell(shell)
@@ -29,16 +25,16 @@ FrmTestData::FrmTestData(Shell &shell, QWidget *parent) : QDialog(parent), m_she
     setObjectName(QStringLiteral("FrmTestData"));
     setModal(true);
     const ProgramState &s = shell.state();
-    setWindowTitle(s.text(Caption));
+    setWindowTitle(s.text(testtxt::Caption));
 
     const int labelWidth = twips(1700);
-    for (int i = 0; i < kShownValues; ++i) {
+    for (int i = 0; i < testtxt::kShownValues; ++i) {
         auto *box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
         const int column = i / 7, row = i % 7;
         box->setGeometry(twips(200) + labelWidth + column * (labelWidth + twips(1500)), twips(200) + row * twips(420),
                          twips(1100), twips(330));
-        auto *label = new QLabel(QString::fromLatin1(kLabels[i]), this);
+        auto *label = new QLabel(QString::fromLatin1(testtxt::kLabels[i]), this);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
         label->adjustSize();
         label->move(box->x() - label->width() - twips(100), box->y() + (box->height() - label->height()) / 2);
@@ -75,13 +71,13 @@ FrmTestData::FrmTestData(Shell &shell, QWidget *parent) : QDialog(parent), m_she
 
 void FrmTestData::show(const TestData &data)
 {
-    for (int i = 0; i < kShownValues; ++i)
+    for (int i = 0; i < testtxt::kShownValues; ++i)
         m_boxes[i]->setText(QString::number(data[i]));
 }
 
 void FrmTestData::readBoxes()
 {
-    for (int i = 0; i < kShownValues; ++i)
+    for (int i = 0; i < testtxt::kShownValues; ++i)
         m_copy[i] = qint16(numericValue(m_boxes[i]->text()));
 }
 

@@ -4,7 +4,7 @@
 
 // Captions of the main window and of the shell's own dialogs (model, language, port, first run,
 // about, help). Shared messages are in shell/Texts.h.
-namespace veltramo::ui::shelltxt {
+namespace veltramo::shelltxt {
 
 // Menu bar.
 inline constexpr LangText File{"&File", "文件&F"};
@@ -89,4 +89,4 @@ inline constexpr LangText PrintTitle{"Print", "打印"};
 // Tree panel's hide button.
 inline constexpr LangText HideTree{"Hide", "隐藏"};
 
-} // namespace veltramo::ui::shelltxt
+} // namespace veltramo::shelltxt

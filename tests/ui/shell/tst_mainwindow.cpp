@@ -272,12 +272,13 @@ void TestMainWindow::separatorsAndHiddenItems()
              (QStringList{"mnuCascade", "mnuTileH", "mnuTileV", "mnuArrange", "-", "mnuCloseAll", "-"}));
     QCOMPARE(menuLayout(w.get(), "mnuHelp"), (QStringList{"mnuHelpTopics", "-", "mnuAbout"}));
 
-    for (const char *hidden : {"mnuPrint", "mnuScanInfo", "mnuFleetSync", "mnuTestFreq", "mnuTestMode",
+    for (const char *hidden : {"mnuScanInfo", "mnuFleetSync", "mnuTestFreq", "mnuTestMode",
                                "mnuWriteGroup", "mnuTools", "mnuTileH", "mnuTileV", "mnuArrange", "MnuCHEdit"})
         QVERIFY2(!item(w.get(), hidden)->isVisible(), hidden);
     for (const char *shown : {"mnuFile", "mnuModel", "mnuEdit", "mnuProgram", "mnuSetting", "mnuView", "mnuWindow",
-                              "mnuHelp", "mnuLocalMessage", "mnuPassWord", "mnuCloseAll"})
+                              "mnuHelp", "mnuLocalMessage", "mnuPassWord", "mnuCloseAll", "mnuPrint"})
         QVERIFY2(item(w.get(), shown)->isVisible(), shown);
+    QVERIFY(item(w.get(), "mnuPrint")->isEnabled());
     // The channel-editing menu exists with its items, none of which does anything.
     QCOMPARE(menuLayout(w.get(), "MnuCHEdit").size(), 7);
 

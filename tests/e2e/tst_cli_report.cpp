@@ -29,7 +29,7 @@ class TestCliReport : public QObject {
 
     static QStringList headings(const QString &html)
     {
-        static const QRegularExpression h2(QStringLiteral("<h2>(.*?)</h2>"));
+        static const QRegularExpression h2(QStringLiteral("<h2[^>]*>(.*?)</h2>"));
         QStringList out;
         for (auto m = h2.globalMatch(html); m.hasNext();)
             out << m.next().captured(1);

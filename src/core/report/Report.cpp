@@ -26,9 +26,11 @@ constexpr SectionName kSections[] = {
 
 QString esc(const QString &text) { return text.toHtmlEscaped(); }
 
-QString cell(const char *tag, const QString &text, const char *style = "")
+// An empty cell keeps a space, so that its row is as tall as the others.
+QString cell(const char *tag, const QString &text, const char *attributes = "")
 {
-    return QStringLiteral("<%1 style=\"%3\">%2</%1>").arg(QLatin1String(tag), esc(text), QLatin1String(style));
+    return QStringLiteral("<%1 %3>%2</%1>")
+        .arg(QLatin1String(tag), text.isEmpty() ? QStringLiteral("&nbsp;") : esc(text), QLatin1String(attributes));
 }
 
 QString titleBlock(const ProgramState &s, const QDateTime &printedAt)
@@ -47,14 +49,14 @@ QString titleBlock(const ProgramState &s, const QDateTime &printedAt)
     QString html = QStringLiteral("<h1>%1</h1>\n<table class=\"title\" cellspacing=\"0\" cellpadding=\"2\">\n")
                        .arg(QLatin1String(kProductName));
     for (const ReportRow &r : rows)
-        html += QStringLiteral("<tr>%1%2</tr>\n").arg(cell("td", r.caption, "font-weight:bold"), cell("td", r.value));
+        html += QStringLiteral("<tr>%1%2</tr>\n").arg(cell("td", r.caption, "style=\"font-weight:bold\""), cell("td", r.value));
     return html + QStringLiteral("</table>\n");
 }
 
 QString channelTable(const ProgramState &s)
 {
     // <thead> makes the layout repeat the header row on every page the table runs over.
-    static const char *const widths[] = {"5%", "11%", "11%", "8%", "8%", "6%", "6%", "9%", "36%"};
+    static const char *const widths[] = {"5%", "11%", "11%", "8%", "8%", "7%", "6%", "12%", "32%"};
     QString html = QStringLiteral("<table class=\"channels\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\" style=\"font-size:7pt\">\n<thead><tr>");
     const QStringList columns = reportChannelColumns(s);
     for (int i = 0; i < columns.size(); ++i)
@@ -73,7 +75,7 @@ QString settingsTable(const QList<ReportRow> &rows)
 {
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"70%\">\n");
     for (const ReportRow &r : rows)
-        html += QStringLiteral("<tr>%1%2</tr>\n").arg(cell("td", r.caption, "width:50%"), cell("td", r.value));
+        html += QStringLiteral("<tr>%1%2</tr>\n").arg(cell("td", r.caption, "width=\"50%\""), cell("td", r.value));
     return html + QStringLiteral("</table>\n");
 }
 
@@ -120,7 +122,7 @@ QString reportHtml(const ProgramState &s, const QList<ReportSection> &sections, 
     for (ReportSection section : reportSections()) {
         if (!sections.contains(section) || !reportSectionAvailable(s, section))
             continue;
-        html += QStringLiteral("<h2>%1</h2>\n").arg(esc(reportSectionTitle(s, section)));
+        html += QStringLiteral("<h2 style=\"margin-top:14px\">%1</h2>\n").arg(esc(reportSectionTitle(s, section)));
         html += section == ReportSection::Channels ? channelTable(s) : settingsTable(reportSectionRows(s, section));
     }
     return html + QStringLiteral("</body></html>\n");

@@ -21,7 +21,7 @@ QList<QStringList> tableRows(const QString &html)
         QStringList cells;
         for (auto c = cell.globalMatch(r.next().captured(1)); c.hasNext();)
             cells << c.next().captured(1).replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"))
-                         .replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&amp;"), QLatin1String("&"));
+                         .replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&nbsp;"), QString()).replace(QLatin1String("&amp;"), QLatin1String("&"));
         rows << cells;
     }
     return rows;
@@ -29,7 +29,7 @@ QList<QStringList> tableRows(const QString &html)
 
 QStringList headings(const QString &html)
 {
-    static const QRegularExpression h2(QStringLiteral("<h2>(.*?)</h2>"));
+    static const QRegularExpression h2(QStringLiteral("<h2[^>]*>(.*?)</h2>"));
     QStringList out;
     for (auto m = h2.globalMatch(html); m.hasNext();)
         out << m.next().captured(1);

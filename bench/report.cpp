@@ -53,8 +53,9 @@ int main(int argc, char **argv)
             t.start();
             const QString html = reportHtml(s, reportSections(), QDateTime::currentDateTime());
             const qint64 htmlMs = t.restart();
-            const QString path = QDir(folder).filePath(QStringLiteral("report-%1-%2.pdf")
-                                                           .arg(lang == kEnglish ? "en" : "zh", paper == Paper::A4 ? "a4" : "letter"));
+            const QString path =
+                QDir(folder).filePath(QStringLiteral("report-%1-%2.pdf")
+                                          .arg(lang == kEnglish ? "en" : "zh", paper == Paper::A4 ? "a4" : "letter"));
             QString error;
             if (!writeReportPdf(html, path, paper, &error)) {
                 std::fprintf(stderr, "%s: %s\n", qPrintable(path), qPrintable(error));

@@ -13,10 +13,10 @@ namespace veltramo::cli {
 
 namespace {
 
-const QString kSections = QStringLiteral("sections");
-const QString kPaper = QStringLiteral("paper");
-const QString kPdf = QStringLiteral("pdf");
-const QString kHtml = QStringLiteral("html");
+const QString sectionsOption = QStringLiteral("sections");
+const QString paperOption = QStringLiteral("paper");
+const QString pdfOption = QStringLiteral("pdf");
+const QString htmlOption = QStringLiteral("html");
 
 // The sections the command line offers: what a data file holds (radio information and test data
 // come from a radio or a test bench, not from FILE.dat).
@@ -49,20 +49,21 @@ bool writeHtml(const QString &html, const QString &path, QString *error)
 
 int runReport(Context &ctx, const Invocation &args)
 {
-    if (args.isSet(kPdf) == args.isSet(kHtml))
+    if (args.isSet(pdfOption) == args.isSet(htmlOption))
         return usageError(ctx, args, QStringLiteral("give one of --pdf OUT.pdf and --html OUT.html"));
     QList<ReportSection> sections = fileSections();
-    if (args.isSet(kSections)) {
+    if (args.isSet(sectionsOption)) {
         sections.clear();
-        for (const QString &name : args.value(kSections).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        for (const QString &name : args.value(sectionsOption).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             const auto section = reportSectionFromName(name.trimmed());
             if (!section || !fileSections().contains(*section))
-                return usageError(ctx, args, QStringLiteral("unknown section %1 (known: %2)")
-                                                 .arg(name.trimmed(), fileSectionNames().join(QLatin1Char(','))));
+                return usageError(ctx, args,
+                                  QStringLiteral("unknown section %1 (known: %2)")
+                                      .arg(name.trimmed(), fileSectionNames().join(QLatin1Char(','))));
             sections << *section;
         }
     }
-    const auto paper = paperFromName(args.isSet(kPaper) ? args.value(kPaper) : QStringLiteral("a4"));
+    const auto paper = paperFromName(args.isSet(paperOption) ? args.value(paperOption) : QStringLiteral("a4"));
     if (!paper)
         return usageError(ctx, args, QStringLiteral("--paper must be a4 or letter"));
 
@@ -71,10 +72,11 @@ int runReport(Context &ctx, const Invocation &args)
     if (!openDocument(s, args.argument(0), &reason))
         return fail(ctx, s.text(txt::FileError), reason);
     const QString html = reportHtml(s, sections, QDateTime::currentDateTime());
-    const bool pdf = args.isSet(kPdf);
-    const QString out = args.value(pdf ? kPdf : kHtml);
+    const bool pdf = args.isSet(pdfOption);
+    const QString out = args.value(pdf ? pdfOption : htmlOption);
     if (!(pdf ? writeReportPdf(html, out, *paper, &reason) : writeHtml(html, out, &reason)))
-        return fail(ctx, s.text(pdf ? reporttxt::PdfFailed : txt::FileError), QStringLiteral("%1: %2").arg(out, reason));
+        return fail(ctx, s.text(pdf ? reporttxt::PdfFailed : txt::FileError),
+                    QStringLiteral("%1: %2").arg(out, reason));
     return Ok;
 }
 
@@ -82,17 +84,18 @@ int runReport(Context &ctx, const Invocation &args)
 
 QList<Command> reportCommands()
 {
-    Command report{QStringLiteral("report"),
-                   QStringLiteral("a printable report of a data file's channels and settings, as PDF or HTML, in the "
-                                  "language of the system"),
-                   {OptionSpec::value(kPdf, QStringLiteral("OUT.pdf"), QStringLiteral("write the report as PDF")),
-                    OptionSpec::value(kHtml, QStringLiteral("OUT.html"), QStringLiteral("write the report as HTML")),
-                    OptionSpec::value(kSections, QStringLiteral("LIST"),
-                                      QStringLiteral("the sections, comma-separated: %1 (default: all)")
-                                          .arg(fileSectionNames().join(QLatin1Char(',')))),
-                    OptionSpec::value(kPaper, QStringLiteral("SIZE"), QStringLiteral("a4 or letter (default: a4)"))},
-                   {{QStringLiteral("FILE.dat"), QStringLiteral("the data file to report")}},
-                   runReport};
+    Command report{
+        QStringLiteral("report"),
+        QStringLiteral("a printable report of a data file's channels and settings, as PDF or HTML, in the "
+                       "language of the system"),
+        {OptionSpec::value(pdfOption, QStringLiteral("OUT.pdf"), QStringLiteral("write the report as PDF")),
+         OptionSpec::value(htmlOption, QStringLiteral("OUT.html"), QStringLiteral("write the report as HTML")),
+         OptionSpec::value(sectionsOption, QStringLiteral("LIST"),
+                           QStringLiteral("the sections, comma-separated: %1 (default: all)")
+                               .arg(fileSectionNames().join(QLatin1Char(',')))),
+         OptionSpec::value(paperOption, QStringLiteral("SIZE"), QStringLiteral("a4 or letter (default: a4)"))},
+        {{QStringLiteral("FILE.dat"), QStringLiteral("the data file to report")}},
+        runReport};
     report.needsGui = true;
     return {report};
 }

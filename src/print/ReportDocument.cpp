@@ -22,7 +22,8 @@ std::unique_ptr<QTextDocument> reportDocument(const QString &html)
     auto doc = std::make_unique<QTextDocument>();
     QFont font;
     // Latin text in a sans face; Chinese falls through to the CJK face, which the PDF then embeds.
-    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK TC")});
+    font.setFamilies(
+        {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK TC")});
     font.setPointSize(8);
     doc->setDefaultFont(font);
     doc->setHtml(html);

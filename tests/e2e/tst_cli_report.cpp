@@ -10,15 +10,16 @@ using Run = CliRun;
 class TestCliReport : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    QTemporaryDir dir;
 
-    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QString path(const QString &name) const { return dir.filePath(name); }
 
     Run cli(const QStringList &args, const QString &locale = QStringLiteral("C"))
     {
         QProcessEnvironment env = cliEnvironment();
         env.insert(QStringLiteral("LC_ALL"), locale);
-        return runCli(QStringList{QStringLiteral("--config-dir"), path(QStringLiteral("config"))} + args, env, m_dir.path());
+        return runCli(QStringList{QStringLiteral("--config-dir"), path(QStringLiteral("config"))} + args, env,
+                      dir.path());
     }
 
     static QByteArray bytesOf(const QString &file)
@@ -39,9 +40,12 @@ class TestCliReport : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
+        QVERIFY(dir.isValid());
         QVERIFY2(QFile::exists(QStringLiteral(VELTRAMO_BIN_DIR "/veltramo-cli")), "build veltramo-cli first");
-        QCOMPARE(cli({QStringLiteral("new"), QStringLiteral("--band"), QStringLiteral("2"), path(QStringLiteral("r.dat"))}).exitCode, 0);
+        QCOMPARE(
+            cli({QStringLiteral("new"), QStringLiteral("--band"), QStringLiteral("2"), path(QStringLiteral("r.dat"))})
+                .exitCode,
+            0);
     }
 
     void htmlSectionsAndLanguage_data()
@@ -49,11 +53,12 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("all, English") << "C" << QStringList{}
-                                      << QStringList{"Channel Information", "Scan Information", "Function Setup", "Key Setting",
-                                                     "DTMF", "FleetSync", "Embedded Message", "Broadcast Receiver"};
-        QTest::newRow("chosen, in report order") << "en_US.UTF-8" << QStringList{"--sections", "dtmf,keys"}
-                                                 << QStringList{"Key Setting", "DTMF"};
+        QTest::newRow("all, English")
+            << "C" << QStringList{}
+            << QStringList{"Channel Information", "Scan Information", "Function Setup",    "Key Setting", "DTMF",
+                           "FleetSync",           "Embedded Message", "Broadcast Receiver"};
+        QTest::newRow("chosen, in report order")
+            << "en_US.UTF-8" << QStringList{"--sections", "dtmf,keys"} << QStringList{"Key Setting", "DTMF"};
         QTest::newRow("Chinese locale") << "zh_CN.UTF-8" << QStringList{"--sections=channels,broadcast"}
                                         << QStringList{"信道信息", "收音机"};
     }
@@ -65,7 +70,10 @@ private slots:
         QFETCH(QStringList, expected);
         const QString out = path(QStringLiteral("r.html"));
         QFile::remove(out);
-        const Run r = cli(QStringList{QStringLiteral("report"), path(QStringLiteral("r.dat")), QStringLiteral("--html"), out} + options, locale);
+        const Run r =
+            cli(QStringList{QStringLiteral("report"), path(QStringLiteral("r.dat")), QStringLiteral("--html"), out} +
+                    options,
+                locale);
         QCOMPARE(r.exitCode, 0);
         QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
         const QString html = QString::fromUtf8(bytesOf(out));
@@ -78,8 +86,10 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QByteArray>("mediaBox");
         QTest::newRow("A4 by default") << QStringList{} << QByteArray("/MediaBox [0 0 595.000000 842.000000]");
-        QTest::newRow("letter") << QStringList{"--paper", "letter"} << QByteArray("/MediaBox [0 0 612.000000 792.000000]");
-        QTest::newRow("A4 in capitals") << QStringList{"--paper", "A4"} << QByteArray("/MediaBox [0 0 595.000000 842.000000]");
+        QTest::newRow("letter") << QStringList{"--paper", "letter"}
+                                << QByteArray("/MediaBox [0 0 612.000000 792.000000]");
+        QTest::newRow("A4 in capitals") << QStringList{"--paper", "A4"}
+                                        << QByteArray("/MediaBox [0 0 595.000000 842.000000]");
     }
 
     void pdfOnEitherPaper()
@@ -88,7 +98,9 @@ private slots:
         QFETCH(QByteArray, mediaBox);
         const QString out = path(QStringLiteral("r.pdf"));
         QFile::remove(out);
-        const Run r = cli(QStringList{QStringLiteral("report"), QStringLiteral("--pdf"), out, path(QStringLiteral("r.dat"))} + options);
+        const Run r =
+            cli(QStringList{QStringLiteral("report"), QStringLiteral("--pdf"), out, path(QStringLiteral("r.dat"))} +
+                options);
         QCOMPARE(r.exitCode, 0);
         const QByteArray pdf = bytesOf(out);
         QVERIFY(pdf.startsWith("%PDF-"));
@@ -102,8 +114,9 @@ private slots:
         QTest::newRow("no output") << QStringList{} << "give one of --pdf OUT.pdf and --html OUT.html";
         QTest::newRow("both outputs") << QStringList{"--pdf", "a.pdf", "--html", "a.html"}
                                       << "give one of --pdf OUT.pdf and --html OUT.html";
-        QTest::newRow("unknown section") << QStringList{"--html", "a.html", "--sections", "keys,radio"}
-                                         << "unknown section radio (known: channels,scan,options,keys,dtmf,fleetsync,messages,broadcast)";
+        QTest::newRow("unknown section")
+            << QStringList{"--html", "a.html", "--sections", "keys,radio"}
+            << "unknown section radio (known: channels,scan,options,keys,dtmf,fleetsync,messages,broadcast)";
         QTest::newRow("radio information is not in a data file")
             << QStringList{"--html", "a.html", "--sections", "radioinfo"}
             << "unknown section radioinfo (known: channels,scan,options,keys,dtmf,fleetsync,messages,broadcast)";
@@ -130,7 +143,8 @@ private slots:
         QVERIFY2(r.err.contains(QLatin1String("The PDF file could not be written.")), qPrintable(r.err));
         QVERIFY2(r.err.contains(missing), qPrintable(r.err));
 
-        const Run noFile = cli({QStringLiteral("report"), path(QStringLiteral("absent.dat")), QStringLiteral("--html"), path(QStringLiteral("x.html"))});
+        const Run noFile = cli({QStringLiteral("report"), path(QStringLiteral("absent.dat")), QStringLiteral("--html"),
+                                path(QStringLiteral("x.html"))});
         QCOMPARE(noFile.exitCode, 1);
         QVERIFY(noFile.err.contains(QLatin1String("file error.")));
         QVERIFY(!QFile::exists(path(QStringLiteral("x.html"))));

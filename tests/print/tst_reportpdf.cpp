@@ -46,7 +46,7 @@ QByteArray bytesOf(const QString &path)
 class TestReportPdf : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    QTemporaryDir dir;
     ProgramState s;
 
     void hundredChannels()
@@ -61,7 +61,7 @@ class TestReportPdf : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
+        QVERIFY(dir.isValid());
         QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
                  "pdftotext is missing: run scripts/setup-deps (poppler-utils)");
     }
@@ -80,10 +80,11 @@ private slots:
     void hundredChannelsPaginate()
     {
         QFETCH(Paper, paper);
-        const QString path = m_dir.filePath(QStringLiteral("channels-%1.pdf").arg(int(paper)));
+        const QString path = dir.filePath(QStringLiteral("channels-%1.pdf").arg(int(paper)));
         QString error;
-        QVERIFY2(writeReportPdf(reportHtml(s, {ReportSection::Channels}, QDateTime::currentDateTime()), path, paper, &error),
-                 qPrintable(error));
+        QVERIFY2(
+            writeReportPdf(reportHtml(s, {ReportSection::Channels}, QDateTime::currentDateTime()), path, paper, &error),
+            qPrintable(error));
         const QByteArray pdf = bytesOf(path);
         QVERIFY(pdf.startsWith("%PDF-"));
         const QStringList pages = pageTexts(path);
@@ -94,14 +95,16 @@ private slots:
         for (int i = 0; i < pages.size(); ++i) {
             const QStringList lines = pages[i].split(QLatin1Char('\n'), Qt::SkipEmptyParts);
             QCOMPARE(lines.last().trimmed(), QString::number(i + 1));
-            static const QRegularExpression header(QStringLiteral("^\\s*CH\\s+RX"), QRegularExpression::MultilineOption);
+            static const QRegularExpression header(QStringLiteral("^\\s*CH\\s+RX"),
+                                                   QRegularExpression::MultilineOption);
             QVERIFY2(header.match(pages[i]).hasMatch(), qPrintable(QStringLiteral("no header on page %1").arg(i + 1)));
             allText += pages[i];
         }
         // Every channel once, in order.
         int from = 0;
         for (int no = 1; no <= 100; ++no) {
-            const QRegularExpression row(QStringLiteral("\\n\\s*%1\\s+%2").arg(no).arg(QString::asprintf("%.6f", 400.0 + no * 0.25)));
+            const QRegularExpression row(
+                QStringLiteral("\\n\\s*%1\\s+%2").arg(no).arg(QString::asprintf("%.6f", 400.0 + no * 0.25)));
             const auto m = row.match(allText, from);
             QVERIFY2(m.hasMatch(), qPrintable(QStringLiteral("channel %1").arg(no)));
             from = m.capturedEnd();
@@ -110,10 +113,12 @@ private slots:
 
     void letterPagesAreLetterSized()
     {
-        const QString path = m_dir.filePath(QStringLiteral("letter.pdf"));
-        QVERIFY(writeReportPdf(reportHtml(s, {ReportSection::Keys}, QDateTime::currentDateTime()), path, Paper::Letter, nullptr));
+        const QString path = dir.filePath(QStringLiteral("letter.pdf"));
+        QVERIFY(writeReportPdf(reportHtml(s, {ReportSection::Keys}, QDateTime::currentDateTime()), path, Paper::Letter,
+                               nullptr));
         QVERIFY2(bytesOf(path).contains("/MediaBox [0 0 612.000000 792.000000]"), bytesOf(path).left(2000).constData());
-        QVERIFY(writeReportPdf(reportHtml(s, {ReportSection::Keys}, QDateTime::currentDateTime()), path, Paper::A4, nullptr));
+        QVERIFY(writeReportPdf(reportHtml(s, {ReportSection::Keys}, QDateTime::currentDateTime()), path, Paper::A4,
+                               nullptr));
         QVERIFY(bytesOf(path).contains("/MediaBox [0 0 595.000000 842.000000]"));
     }
 
@@ -121,8 +126,9 @@ private slots:
     void chineseRendersWithAnEmbeddedCjkFont()
     {
         s.languageIndex = kChinese;
-        const QString path = m_dir.filePath(QStringLiteral("zh.pdf"));
-        QVERIFY(writeReportPdf(reportHtml(s, reportSections(), QDateTime::currentDateTime()), path, Paper::A4, nullptr));
+        const QString path = dir.filePath(QStringLiteral("zh.pdf"));
+        QVERIFY(
+            writeReportPdf(reportHtml(s, reportSections(), QDateTime::currentDateTime()), path, Paper::A4, nullptr));
         const QByteArray pdf = bytesOf(path);
         static const QRegularExpression baseFont(QStringLiteral("/BaseFont\\s*/([A-Za-z0-9+_-]+)"));
         QStringList fonts;
@@ -139,7 +145,8 @@ private slots:
     void unwritablePathFailsWithAReason()
     {
         QString error;
-        QVERIFY(!writeReportPdf(QStringLiteral("<p>x</p>"), m_dir.filePath(QStringLiteral("missing/folder/r.pdf")), Paper::A4, &error));
+        QVERIFY(!writeReportPdf(QStringLiteral("<p>x</p>"), dir.filePath(QStringLiteral("missing/folder/r.pdf")),
+                                Paper::A4, &error));
         QVERIFY(!error.isEmpty());
     }
 };

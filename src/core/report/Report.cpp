@@ -16,7 +16,7 @@ struct SectionName {
     const char *name;
 };
 
-constexpr SectionName kSections[] = {
+constexpr SectionName sectionNames[] = {
     {ReportSection::Channels, "channels"},   {ReportSection::Scan, "scan"},
     {ReportSection::Options, "options"},     {ReportSection::Keys, "keys"},
     {ReportSection::Dtmf, "dtmf"},           {ReportSection::FleetSync, "fleetsync"},
@@ -43,13 +43,15 @@ QString titleBlock(const ProgramState &s, const QDateTime &printedAt)
     };
     if (s.embInfoRead) {
         const EmbInfoRec &e = s.embInfo;
-        rows << ReportRow{reportSectionTitle(s, ReportSection::RadioInfo),
-                          QStringList{e.EmgModel, e.EmgSerial.text(), e.EmgVersion}.join(QLatin1Char(' ')).simplified()};
+        rows << ReportRow{
+            reportSectionTitle(s, ReportSection::RadioInfo),
+            QStringList{e.EmgModel, e.EmgSerial.text(), e.EmgVersion}.join(QLatin1Char(' ')).simplified()};
     }
     QString html = QStringLiteral("<h1>%1</h1>\n<table class=\"title\" cellspacing=\"0\" cellpadding=\"2\">\n")
                        .arg(QLatin1String(kProductName));
     for (const ReportRow &r : rows)
-        html += QStringLiteral("<tr>%1%2</tr>\n").arg(cell("td", r.caption, "style=\"font-weight:bold\""), cell("td", r.value));
+        html += QStringLiteral("<tr>%1%2</tr>\n")
+                    .arg(cell("td", r.caption, "style=\"font-weight:bold\""), cell("td", r.value));
     return html + QStringLiteral("</table>\n");
 }
 
@@ -57,10 +59,12 @@ QString channelTable(const ProgramState &s)
 {
     // <thead> makes the layout repeat the header row on every page the table runs over.
     static const char *const widths[] = {"5%", "11%", "11%", "8%", "8%", "7%", "6%", "12%", "32%"};
-    QString html = QStringLiteral("<table class=\"channels\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\" style=\"font-size:7pt\">\n<thead><tr>");
+    QString html = QStringLiteral("<table class=\"channels\" border=\"1\" cellspacing=\"0\" cellpadding=\"2\" "
+                                  "width=\"100%\" style=\"font-size:7pt\">\n<thead><tr>");
     const QStringList columns = reportChannelColumns(s);
     for (int i = 0; i < columns.size(); ++i)
-        html += QStringLiteral("<th width=\"%1\" style=\"background-color:#e0e0e0\">%2</th>").arg(QLatin1String(widths[i]), esc(columns[i]));
+        html += QStringLiteral("<th width=\"%1\" style=\"background-color:#e0e0e0\">%2</th>")
+                    .arg(QLatin1String(widths[i]), esc(columns[i]));
     html += QStringLiteral("</tr></thead>\n<tbody>\n");
     for (const QStringList &row : reportChannelRows(s)) {
         html += QStringLiteral("<tr>");
@@ -84,14 +88,14 @@ QString settingsTable(const QList<ReportRow> &rows)
 QList<ReportSection> reportSections()
 {
     QList<ReportSection> all;
-    for (const SectionName &n : kSections)
+    for (const SectionName &n : sectionNames)
         all << n.section;
     return all;
 }
 
 QString reportSectionName(ReportSection section)
 {
-    for (const SectionName &n : kSections)
+    for (const SectionName &n : sectionNames)
         if (n.section == section)
             return QLatin1String(n.name);
     return {};
@@ -99,7 +103,7 @@ QString reportSectionName(ReportSection section)
 
 std::optional<ReportSection> reportSectionFromName(const QString &name)
 {
-    for (const SectionName &n : kSections)
+    for (const SectionName &n : sectionNames)
         if (name == QLatin1String(n.name))
             return n.section;
     return std::nullopt;
@@ -116,8 +120,8 @@ bool reportSectionAvailable(const ProgramState &s, ReportSection section)
 
 QString reportHtml(const ProgramState &s, const QList<ReportSection> &sections, const QDateTime &printedAt)
 {
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>\n")
-                       .arg(esc(mainCaption(s)));
+    QString html =
+        QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1</title></head><body>\n").arg(esc(mainCaption(s)));
     html += titleBlock(s, printedAt);
     for (ReportSection section : reportSections()) {
         if (!sections.contains(section) || !reportSectionAvailable(s, section))

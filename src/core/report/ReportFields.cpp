@@ -29,8 +29,8 @@ namespace veltramo {
 namespace {
 
 // Channel fields by their number in the codecs.
-constexpr int kDecode = 3, kEncode = 4, kPower = 5, kScan = 6, kOptSignal = 7, kPttId = 8, kSpacing = 9;
-constexpr int kUnmute = 10, kBusyLock = 11, kAutodial = 12, kReverse = 16, kTalkAround = 17;
+constexpr int decodeField = 3, encodeField = 4, powerField = 5, scanField = 6, optSignalField = 7;
+constexpr int pttIdField = 8, spacingField = 9, unmuteField = 10, busyLockField = 11, autodialField = 12;
 
 // A check box's state; the same marks in both languages.
 QString checkText(int stored) { return stored != 0 ? QStringLiteral("\u2611") : QStringLiteral("\u2610"); }
@@ -52,7 +52,9 @@ QList<ReportRow> scanRows(const ProgramState &s)
     return {
         {labels[0], itemText(txt::scan::PriorityItems(lang), sc.priorityMode)},
         // A priority channel without a channel behind it shows no entry, as in the window.
-        {labels[1], priorityChannelCandidates(s.working).contains(sc.priorityChannel) ? QString::number(sc.priorityChannel) : QString()},
+        {labels[1], priorityChannelCandidates(s.working).contains(sc.priorityChannel)
+                        ? QString::number(sc.priorityChannel)
+                        : QString()},
         {labels[2], itemText(lookBackItems(), sc.lookBackA - kLookBackOffset)},
         {labels[3], itemText(lookBackItems(), sc.lookBackB - kLookBackOffset)},
         {labels[4], itemText(txt::scan::RevertItems(lang), sc.revertChannel)},
@@ -68,9 +70,12 @@ QList<ReportRow> optionRows(const ProgramState &s)
         const QStringList items = OptionItems(id, lang);
         return ReportRow{caption(lang), itemText(items, OptionShowPosition(s, id, int(items.size())))};
     };
-    auto check = [&](int id, const LangText &caption) { return ReportRow{caption(lang), checkText(OptionValue(s, id))}; };
+    auto check = [&](int id, const LangText &caption) {
+        return ReportRow{caption(lang), checkText(OptionValue(s, id))};
+    };
     const QVector<int> offered = CallResponseOffered(s.capabilityFlags[3]);
-    const int callResponse = offered.value(CallResponseShownPosition(s.working.option.CallResponse, s.capabilityFlags[3]));
+    const int callResponse =
+        offered.value(CallResponseShownPosition(s.working.option.CallResponse, s.capabilityFlags[3]));
 
     // The controls the window shows, in its order.
     QList<ReportRow> rows{list(opt::TotTime, optxt::TotTime),
@@ -98,7 +103,8 @@ QList<ReportRow> keyRows(const ProgramState &s)
     QList<ReportRow> rows;
     const QStringList functions = keytxt::Functions(s.languageIndex);
     for (int k = 0; k < 3; ++k)
-        rows << ReportRow{QStringLiteral("P%1").arg(k + 1), functions.value(KeyFunctionPosition(s.working.keys.key[k]))};
+        rows << ReportRow{QStringLiteral("P%1").arg(k + 1),
+                          functions.value(KeyFunctionPosition(s.working.keys.key[k]))};
     return rows;
 }
 
@@ -112,15 +118,16 @@ QList<ReportRow> dtmfRows(const ProgramState &s)
         return ReportRow{caption(lang), items.value(position >= 0 && position < items.size() ? position : 0)};
     };
     // The encode page as the window shows it; the decode page is not offered.
-    QList<ReportRow> rows{list(dtmflist::Speed, dtmftxt::DtmfSpeed, d.DtmfSpeed),
-                          list(dtmflist::FirstDelay, dtmftxt::FirstDigitDelay, FirstDigitDelayPosition(d.FirstDigitDelay)),
-                          list(dtmflist::DCode, dtmftxt::DCodeAssign, d.DCodeAssign),
-                          list(dtmflist::StarHash, dtmftxt::StarHashTone, d.StarHashTone),
-                          list(dtmflist::FirstTime, dtmftxt::FirstDigitTime, d.FirstDigitTime),
-                          {dtmftxt::SideTone(lang), checkText(d.SideTone)},
-                          {dtmftxt::CallCode(lang), StoredToDtmf(img.callCode)},
-                          {dtmftxt::BotCode(lang), StoredToDtmf(d.DtmfBotCode)},
-                          {dtmftxt::EotCode(lang), StoredToDtmf(d.DtmfEotCode)}};
+    QList<ReportRow> rows{
+        list(dtmflist::Speed, dtmftxt::DtmfSpeed, d.DtmfSpeed),
+        list(dtmflist::FirstDelay, dtmftxt::FirstDigitDelay, FirstDigitDelayPosition(d.FirstDigitDelay)),
+        list(dtmflist::DCode, dtmftxt::DCodeAssign, d.DCodeAssign),
+        list(dtmflist::StarHash, dtmftxt::StarHashTone, d.StarHashTone),
+        list(dtmflist::FirstTime, dtmftxt::FirstDigitTime, d.FirstDigitTime),
+        {dtmftxt::SideTone(lang), checkText(d.SideTone)},
+        {dtmftxt::CallCode(lang), StoredToDtmf(img.callCode)},
+        {dtmftxt::BotCode(lang), StoredToDtmf(d.DtmfBotCode)},
+        {dtmftxt::EotCode(lang), StoredToDtmf(d.DtmfEotCode)}};
     for (int memory = 1; memory <= kAutodialSlots; ++memory) {
         const int slot = findAutodialSlot(img, memory);
         rows << ReportRow{QStringLiteral("%1 %2").arg(dtmftxt::GridCode(lang)).arg(memory),
@@ -159,7 +166,8 @@ QList<ReportRow> broadcastRows(const ProgramState &s)
     const QStringList modes{text(26005), text(26006)};
     QList<ReportRow> rows{{text(26003), modes.value(img.broadcastMode)}, {text(26007), checkText(img.broadcastEnable)}};
     for (int i = 0; i < kBroadcastPresets; ++i)
-        rows << ReportRow{QStringLiteral("%1 %2").arg(text(26002)).arg(i + 1), BroadcastPresetText(img.broadcastPresets[i])};
+        rows << ReportRow{QStringLiteral("%1 %2").arg(text(26002)).arg(i + 1),
+                          BroadcastPresetText(img.broadcastPresets[i])};
     return rows;
 }
 
@@ -172,7 +180,8 @@ struct MoreField {
     int comboLabel; // index into the editor's drop-down labels
     int field;      // channel field number
 };
-constexpr MoreField kMore[] = {{2, kOptSignal}, {7, kPttId}, {3, kUnmute}, {6, kBusyLock}, {8, kAutodial}};
+constexpr MoreField moreFields[] = {
+    {2, optSignalField}, {7, pttIdField}, {3, unmuteField}, {6, busyLockField}, {8, autodialField}};
 
 } // namespace
 
@@ -183,11 +192,12 @@ QStringList reportChannelColumns(const ProgramState &s)
     const QStringList combos = txt::chedit::ComboLabels(lang);
     // The More column names its fields once, in the header, and the rows give only the values.
     QStringList more;
-    for (const MoreField &m : kMore)
+    for (const MoreField &m : moreFields)
         more << combos[m.comboLabel];
     // CH, RX, TX, decode, encode, power, scan, spacing, then the rest of the record in one column.
-    return {h[0], h[1], h[2], h[3], h[4], h[5], h[6], h[9],
-            QStringLiteral("%1: %2").arg(h[10], more.join(QStringLiteral(" / ")))};
+    return {h[0], h[1], h[2],
+            h[3], h[4], h[5],
+            h[6], h[9], QStringLiteral("%1: %2").arg(h[10], more.join(QStringLiteral(" / ")))};
 }
 
 QList<QStringList> reportChannelRows(const ProgramState &s)
@@ -201,7 +211,7 @@ QList<QStringList> reportChannelRows(const ProgramState &s)
         const ChannelRecord &r = s.working.channels[slot];
         auto field = [&](int id) { return FieldText(s, r, id); };
         QStringList more;
-        for (const MoreField &m : kMore)
+        for (const MoreField &m : moreFields)
             more << field(m.field);
         // The two check boxes only when set, by their captions.
         if (r.reverse)
@@ -211,11 +221,11 @@ QList<QStringList> reportChannelRows(const ProgramState &s)
         rows << QStringList{ChannelText(ch),
                             field(kFieldRx),
                             hasFrequency(r.txFreq) ? field(kFieldTx) : QString(),
-                            field(kDecode),
-                            hasFrequency(r.txFreq) ? field(kEncode) : QString(),
-                            field(kPower),
-                            field(kScan),
-                            field(kSpacing),
+                            field(decodeField),
+                            hasFrequency(r.txFreq) ? field(encodeField) : QString(),
+                            field(powerField),
+                            field(scanField),
+                            field(spacingField),
                             more.join(QStringLiteral(" / "))};
     }
     return rows;
@@ -231,7 +241,8 @@ QList<ReportRow> reportSectionRows(const ProgramState &s, ReportSection section)
     case ReportSection::Dtmf: return dtmfRows(s);
     case ReportSection::FleetSync: return fleetSyncRows(s);
     case ReportSection::Messages:
-        return {{QStringLiteral("1"), s.working.message.line1.text()}, {QStringLiteral("2"), s.working.message.line2.text()}};
+        return {{QStringLiteral("1"), s.working.message.line1.text()},
+                {QStringLiteral("2"), s.working.message.line2.text()}};
     case ReportSection::Broadcast: return broadcastRows(s);
     case ReportSection::RadioInfo: {
         QList<ReportRow> rows;

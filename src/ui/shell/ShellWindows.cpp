@@ -214,7 +214,7 @@ void frmAbout::systemInfo()
 
 // --- print selection -----------------------------------------------------------------------
 
-frmPrintSel::frmPrintSel(Shell &shell, QWidget *parent) : QDialog(parent), m_shell(shell)
+frmPrintSel::frmPrintSel(Shell &shell, QWidget *parent) : QDialog(parent), shell(shell)
 {
     const ProgramState &state = shell.state();
     setObjectName(QStringLiteral("frmPrintSel"));
@@ -230,17 +230,17 @@ frmPrintSel::frmPrintSel(Shell &shell, QWidget *parent) : QDialog(parent), m_she
         box->setObjectName(QStringLiteral("CheckSection_") + reportSectionName(section));
         box->setChecked(true);
         checks->addWidget(box);
-        m_sections.insert(section, box);
+        sectionBoxes.insert(section, box);
     }
 
-    m_paper = new QComboBox;
-    m_paper->setObjectName(QStringLiteral("ComboPaper"));
-    m_paper->addItem(QStringLiteral("A4"), int(Paper::A4));
-    m_paper->addItem(QStringLiteral("Letter"), int(Paper::Letter));
-    enterMovesOn(m_paper);
+    paperList = new QComboBox;
+    paperList->setObjectName(QStringLiteral("ComboPaper"));
+    paperList->addItem(QStringLiteral("A4"), int(Paper::A4));
+    paperList->addItem(QStringLiteral("Letter"), int(Paper::Letter));
+    enterMovesOn(paperList);
     auto *paperRow = new QHBoxLayout;
     paperRow->addWidget(label("LabelPaper", state.text(reporttxt::Paper)));
-    paperRow->addWidget(m_paper, 1);
+    paperRow->addWidget(paperList, 1);
 
     auto *previewButton = button("CommandPreview");
     previewButton->setText(state.text(reporttxt::Preview));
@@ -271,7 +271,7 @@ frmPrintSel::frmPrintSel(Shell &shell, QWidget *parent) : QDialog(parent), m_she
 QList<ReportSection> frmPrintSel::chosenSections() const
 {
     QList<ReportSection> chosen;
-    for (auto it = m_sections.cbegin(); it != m_sections.cend(); ++it)
+    for (auto it = sectionBoxes.cbegin(); it != sectionBoxes.cend(); ++it)
         if (it.value()->isChecked())
             chosen << it.key();
     return chosen;
@@ -279,15 +279,15 @@ QList<ReportSection> frmPrintSel::chosenSections() const
 
 QString frmPrintSel::reportHtml() const
 {
-    return veltramo::reportHtml(m_shell.state(), chosenSections(), QDateTime::currentDateTime());
+    return veltramo::reportHtml(shell.state(), chosenSections(), QDateTime::currentDateTime());
 }
 
-Paper frmPrintSel::paper() const { return Paper(m_paper->currentData().toInt()); }
+Paper frmPrintSel::paper() const { return Paper(paperList->currentData().toInt()); }
 
 void frmPrintSel::preparePrinter(QPrinter &printer) const
 {
     printer.setPageSize(pageSizeOf(paper()));
-    printer.setDocName(documentFileName(m_shell.state().documentPath));
+    printer.setDocName(documentFileName(shell.state().documentPath));
 }
 
 void frmPrintSel::preview()
@@ -311,16 +311,16 @@ void frmPrintSel::print()
 
 bool frmPrintSel::saveAsPdf()
 {
-    const ProgramState &s = m_shell.state();
+    const ProgramState &s = shell.state();
     const QFileInfo document(s.documentPath);
     const QString suggested = document.dir().filePath(document.completeBaseName() + QStringLiteral(".pdf"));
-    const QString path = m_shell.dialogs().saveFileName(this, s.text(reporttxt::PdfFilter) + QStringLiteral("|*.pdf"), suggested);
+    const QString path = shell.dialogs().saveFileName(this, s.text(reporttxt::PdfFilter) + QStringLiteral("|*.pdf"), suggested);
     if (path.isEmpty())
         return false;
     QString reason;
     if (writeReportPdf(reportHtml(), path, paper(), &reason))
         return true;
-    m_shell.dialogs().message(this, s.text(reporttxt::PdfFailed) + QStringLiteral("\n") + reason, QMessageBox::Warning);
+    shell.dialogs().message(this, s.text(reporttxt::PdfFailed) + QStringLiteral("\n") + reason, QMessageBox::Warning);
     return false;
 }
 

@@ -77,9 +77,9 @@ public:
 
 private:
     void preparePrinter(QPrinter &printer) const;
-    Shell &m_shell;
-    QMap<ReportSection, QCheckBox *> m_sections;
-    QComboBox *m_paper = nullptr;
+    Shell &shell;
+    QMap<ReportSection, QCheckBox *> sectionBoxes;
+    QComboBox *paperList = nullptr;
 };
 
 } // namespace veltramo::ui

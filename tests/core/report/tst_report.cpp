@@ -14,14 +14,20 @@ namespace {
 // The rows of every table in the HTML, each as its cells' texts (entities decoded).
 QList<QStringList> tableRows(const QString &html)
 {
-    static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"), QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression row(QStringLiteral("<tr>(.*?)</tr>"),
+                                        QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression cell(QStringLiteral("<t[dh][^>]*>(.*?)</t[dh]>"));
     QList<QStringList> rows;
     for (auto r = row.globalMatch(html); r.hasNext();) {
         QStringList cells;
         for (auto c = cell.globalMatch(r.next().captured(1)); c.hasNext();)
-            cells << c.next().captured(1).replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"))
-                         .replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&nbsp;"), QString()).replace(QLatin1String("&amp;"), QLatin1String("&"));
+            cells << c.next()
+                         .captured(1)
+                         .replace(QLatin1String("&lt;"), QLatin1String("<"))
+                         .replace(QLatin1String("&gt;"), QLatin1String(">"))
+                         .replace(QLatin1String("&quot;"), QLatin1String("\""))
+                         .replace(QLatin1String("&nbsp;"), QString())
+                         .replace(QLatin1String("&amp;"), QLatin1String("&"));
         rows << cells;
     }
     return rows;
@@ -70,9 +76,9 @@ class TestReport : public QObject {
         c7->decodeTone.write(QByteArray("0100")); // the first CTCSS tone
         c7->reverse = 1;
         OptionBlock &o = s.working.option;
-        o.TotTime = 4;     // 120 s
+        o.TotTime = 4; // 120 s
         o.SqlLevel = 7;
-        o.WorkMode = 2;    // Frequency
+        o.WorkMode = 2; // Frequency
         o.Beep = 1;
         s.working.keys.key[0] = 1; // Monitor
         s.working.keys.key[2] = 6;
@@ -81,8 +87,8 @@ class TestReport : public QObject {
         s.working.autodialCount = 1;
         s.working.autodial[0].memoryNo = 3;
         StoreDtmfCodeText(s.working.autodial[0].code, QStringLiteral("5551234"));
-        s.working.fleetSync.OwnFleet = 1;  // fleet 100
-        s.working.fleetSync.OwnId = 2;     // ID 1001
+        s.working.fleetSync.OwnFleet = 1; // fleet 100
+        s.working.fleetSync.OwnId = 2;    // ID 1001
         s.working.fleetCount = 1;
         s.working.fleet[0] = FleetEntry{2, 0, 5}; // row 2: All / 1004
         s.working.message.line1.write(QByteArray("Dealer <A&B>"));
@@ -116,15 +122,18 @@ private slots:
         QCOMPARE(channelRows, expected);
         for (const QStringList &r : rows)
             if (r.size() == 9 && r[0] == QLatin1String("23"))
-                QCOMPARE(r.mid(1, 2), (QStringList{QString::asprintf("%.6f", 400.0125 + 23 * 0.5), QString::asprintf("%.6f", 400.0125 + 23 * 0.5)}));
+                QCOMPARE(r.mid(1, 2), (QStringList{QString::asprintf("%.6f", 400.0125 + 23 * 0.5),
+                                                   QString::asprintf("%.6f", 400.0125 + 23 * 0.5)}));
         for (const QStringList &r : rows)
             if (r.size() == 9 && r[0] == QLatin1String("7")) {
                 QCOMPARE(r.mid(3, 5), (QStringList{"67.0", "None", "Low", "Del", "25K(Wide)"}));
-                QVERIFY2(r[8].contains(QLatin1String("Reverse")) && !r[8].contains(QLatin1String("Talk Around")), qPrintable(r[8]));
+                QVERIFY2(r[8].contains(QLatin1String("Reverse")) && !r[8].contains(QLatin1String("Talk Around")),
+                         qPrintable(r[8]));
             }
 
-        QCOMPARE(headings(html), (QStringList{"Channel Information", "Scan Information", "Function Setup", "Key Setting",
-                                              "DTMF", "FleetSync", "Embedded Message", "Broadcast Receiver"}));
+        QCOMPARE(headings(html),
+                 (QStringList{"Channel Information", "Scan Information", "Function Setup", "Key Setting", "DTMF",
+                              "FleetSync", "Embedded Message", "Broadcast Receiver"}));
         QCOMPARE(valueOf(rows, QStringLiteral("Time Out Timer(TOT)[s]")), QStringLiteral("120"));
         QCOMPARE(valueOf(rows, QStringLiteral("Squelch Level")), QStringLiteral("7"));
         QCOMPARE(valueOf(rows, QStringLiteral("Work Mode")), QStringLiteral("Frequency"));
@@ -153,8 +162,10 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("keys only") << QStringList{"keys"} << QStringList{"Key Setting"};
         QTest::newRow("report order, not the given order")
-            << QStringList{"messages", "channels", "dtmf"} << QStringList{"Channel Information", "DTMF", "Embedded Message"};
-        QTest::newRow("radio information not read") << QStringList{"radioinfo", "scan"} << QStringList{"Scan Information"};
+            << QStringList{"messages", "channels", "dtmf"}
+            << QStringList{"Channel Information", "DTMF", "Embedded Message"};
+        QTest::newRow("radio information not read")
+            << QStringList{"radioinfo", "scan"} << QStringList{"Scan Information"};
         QTest::newRow("test data outside test mode") << QStringList{"testdata"} << QStringList{};
     }
 
@@ -181,7 +192,8 @@ private slots:
         const QList<QStringList> rows = tableRows(html);
         QCOMPARE(headings(html), (QStringList{"Radio Information", "Test Data"}));
         QCOMPARE(valueOf(rows, QStringLiteral("Serial Number")), QStringLiteral("SN-4711"));
-        QVERIFY2(valueOf(rows, QStringLiteral("Radio Information")).contains(QLatin1String("SN-4711")), "title block names the radio");
+        QVERIFY2(valueOf(rows, QStringLiteral("Radio Information")).contains(QLatin1String("SN-4711")),
+                 "title block names the radio");
         QCOMPARE(valueOf(rows, QStringLiteral("PowerH")), QStringLiteral("321"));
 
         // A new document drops what was read from the radio.
@@ -194,7 +206,8 @@ private slots:
         s.languageIndex = kChinese;
         const QString html = reportHtml(s, reportSections(), kWhen);
         const QList<QStringList> rows = tableRows(html);
-        QCOMPARE(headings(html), (QStringList{"信道信息", "扫描信息", "功能设定", "键设置", "DTMF(双音多频)", "FleetSync(队列同步)", "嵌入信息", "收音机"}));
+        QCOMPARE(headings(html), (QStringList{"信道信息", "扫描信息", "功能设定", "键设置", "DTMF(双音多频)",
+                                              "FleetSync(队列同步)", "嵌入信息", "收音机"}));
         QCOMPARE(rows.value(4).mid(0, 3), (QStringList{"信道", "接收频率", "发射频率"}));
         QCOMPARE(valueOf(rows, QStringLiteral("发射限时(TOT)[秒]")), QStringLiteral("120"));
         QCOMPARE(valueOf(rows, QStringLiteral("TOT预警时间[秒]")), QStringLiteral("关"));

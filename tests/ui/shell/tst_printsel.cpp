@@ -34,7 +34,7 @@ QStringList sectionBoxes(const QWidget &w)
 class TestPrintSel : public QObject {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
+    QTemporaryDir dir;
 
 private slots:
     void offersTheSectionsThatExist()
@@ -42,9 +42,10 @@ private slots:
         FakeShell shell;
         {
             ui::frmPrintSel w(shell);
-            QCOMPARE(sectionBoxes(w),
-                     (QStringList{"channels", "scan", "options", "keys", "dtmf", "fleetsync", "messages", "broadcast"}));
-            QCOMPARE(w.findChild<QCheckBox *>(QStringLiteral("CheckSection_keys"))->text(), QStringLiteral("Key Setting"));
+            QCOMPARE(sectionBoxes(w), (QStringList{"channels", "scan", "options", "keys", "dtmf", "fleetsync",
+                                                   "messages", "broadcast"}));
+            QCOMPARE(w.findChild<QCheckBox *>(QStringLiteral("CheckSection_keys"))->text(),
+                     QStringLiteral("Key Setting"));
         }
         shell.state().embInfoRead = true;
         shell.state().testMode = true;
@@ -61,18 +62,18 @@ private slots:
     void saveAsPdfWritesTheChosenSections()
     {
         FakeShell shell;
-        shell.state().documentPath = m_dir.filePath(QStringLiteral("site.dat"));
+        shell.state().documentPath = dir.filePath(QStringLiteral("site.dat"));
         ui::frmPrintSel w(shell);
         w.findChild<QCheckBox *>(QStringLiteral("CheckSection_channels"))->setChecked(false);
         w.findChild<QCheckBox *>(QStringLiteral("CheckSection_broadcast"))->setChecked(false);
         auto *paper = w.findChild<QComboBox *>(QStringLiteral("ComboPaper"));
         paper->setCurrentIndex(paper->findText(QStringLiteral("Letter")));
-        const QString out = m_dir.filePath(QStringLiteral("sheet.pdf"));
+        const QString out = dir.filePath(QStringLiteral("sheet.pdf"));
         shell.scripted.fileNames.push_back(out);
 
         QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("CommandSavePdf")), Qt::LeftButton);
 
-        QCOMPARE(shell.scripted.fileInitialPaths, QStringList{m_dir.filePath(QStringLiteral("site.pdf"))});
+        QCOMPARE(shell.scripted.fileInitialPaths, QStringList{dir.filePath(QStringLiteral("site.pdf"))});
         QVERIFY(shell.scripted.fileFilters.value(0).endsWith(QLatin1String("|*.pdf")));
         QVERIFY(shell.scripted.shown.isEmpty());
         QFile f(out);
@@ -80,7 +81,8 @@ private slots:
         const QByteArray pdf = f.readAll();
         QVERIFY(pdf.contains("/MediaBox [0 0 612.000000 792.000000]"));
         const QString text = pdfText(out);
-        QVERIFY2(text.contains(QLatin1String("Key Setting")) && text.contains(QLatin1String("Function Setup")), qPrintable(text));
+        QVERIFY2(text.contains(QLatin1String("Key Setting")) && text.contains(QLatin1String("Function Setup")),
+                 qPrintable(text));
         QVERIFY(!text.contains(QLatin1String("Channel Information")));
         QVERIFY(!text.contains(QLatin1String("Broadcast Receiver")));
     }
@@ -92,7 +94,7 @@ private slots:
         QVERIFY(!w.saveAsPdf()); // the file dialog was cancelled: nothing is written, nothing said
         QVERIFY(shell.scripted.shown.isEmpty());
 
-        shell.scripted.fileNames.push_back(m_dir.filePath(QStringLiteral("missing/r.pdf")));
+        shell.scripted.fileNames.push_back(dir.filePath(QStringLiteral("missing/r.pdf")));
         QVERIFY(!w.saveAsPdf());
         QCOMPARE(shell.scripted.shown.size(), 1);
         QVERIFY(shell.scripted.shown[0].text.startsWith(QLatin1String("The PDF file could not be written.")));

@@ -68,15 +68,15 @@ int runReport(Context &ctx, const Invocation &args)
         return usageError(ctx, args, QStringLiteral("--paper must be a4 or letter"));
 
     ProgramState &s = ctx.state;
+    if (const Outcome opened = openDocument(s, args.argument(0)); !opened)
+        return fail(ctx, opened.notice());
     QString reason;
-    if (!openDocument(s, args.argument(0), &reason))
-        return fail(ctx, s.text(txt::FileError), reason);
     const QString html = reportHtml(s, sections, QDateTime::currentDateTime());
     const bool pdf = args.isSet(pdfOption);
     const QString out = args.value(pdf ? pdfOption : htmlOption);
     if (!(pdf ? writeReportPdf(html, out, *paper, &reason) : writeHtml(html, out, &reason)))
-        return fail(ctx, s.text(pdf ? reporttxt::PdfFailed : txt::FileError),
-                    QStringLiteral("%1: %2").arg(out, reason));
+        return fail(ctx, Notice::error(s.text(pdf ? reporttxt::PdfFailed : txt::FileError),
+                                       QStringLiteral("%1: %2").arg(out, reason)));
     return Ok;
 }
 

@@ -246,7 +246,7 @@ QList<ReportRow> reportSectionRows(const ProgramState &s, ReportSection section)
     case ReportSection::Broadcast: return broadcastRows(s);
     case ReportSection::RadioInfo: {
         QList<ReportRow> rows;
-        for (const EmbInfoField &f : embInfoFields(s.embInfo))
+        for (const EmbInfoField &f : embInfoFields(s.embInfo, s.capabilityFlags))
             rows << ReportRow{f.caption(s.languageIndex), f.value};
         return rows;
     }

@@ -320,7 +320,7 @@ bool frmPrintSel::saveAsPdf()
     QString reason;
     if (writeReportPdf(reportHtml(), path, paper(), &reason))
         return true;
-    shell.dialogs().message(this, s.text(reporttxt::PdfFailed) + QStringLiteral("\n") + reason, QMessageBox::Warning);
+    shell.dialogs().notice(this, Notice::error(s.text(reporttxt::PdfFailed), QStringLiteral("%1: %2").arg(path, reason)));
     return false;
 }
 

@@ -97,8 +97,8 @@ private slots:
         shell.scripted.fileNames.push_back(dir.filePath(QStringLiteral("missing/r.pdf")));
         QVERIFY(!w.saveAsPdf());
         QCOMPARE(shell.scripted.shown.size(), 1);
-        QVERIFY(shell.scripted.shown[0].text.startsWith(QLatin1String("The PDF file could not be written.")));
-        QCOMPARE(shell.scripted.shown[0].icon, QMessageBox::Warning);
+        QCOMPARE(shell.scripted.shown[0].text, QStringLiteral("The PDF file could not be written."));
+        QVERIFY(shell.scripted.shown[0].detail.contains(dir.filePath(QStringLiteral("missing/r.pdf"))));
     }
 };
 

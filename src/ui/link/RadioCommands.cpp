@@ -1,8 +1,10 @@
 #include "ui/link/RadioCommands.h"
 
+#include "link/ProgrammingLog.h"
 #include "link/QtSerialLine.h"
 #include "shell/Texts.h"
 #include "ui/link/FrmEMG.h"
+#include "ui/link/FrmGroupWrite.h"
 #include "ui/link/FrmPassWord.h"
 #include "ui/link/FrmProgress.h"
 #include "ui/shell/Shell.h"
@@ -38,6 +40,8 @@ RadioCommands::RadioCommands(Shell &shell, QWidget *mainWindow, SerialLine *line
     }
     m_line = line;
     m_transfer = std::make_unique<Transfer>(shell.state(), *m_line, *this, replyTimeoutMs);
+    ProgramState &state = shell.state();
+    logOperations(*m_transfer, state, [&state] { return LoggedFile{state.untitled ? QString() : state.documentPath, {}}; });
     m_waitSaveDataTimer.setInterval(100);
     m_waitSaveDataTimer.setSingleShot(true);
     connect(&m_waitSaveDataTimer, &QTimer::timeout, this, &RadioCommands::continueWrite);
@@ -145,6 +149,16 @@ void RadioCommands::askToAbandonWrite(FrmProgress &progressWindow, bool &stopped
     m_abandonQuestion = question;
     // Not exec(): the write must go on while the question waits.
     question->open();
+}
+
+void RadioCommands::writeToGroup()
+{
+    if (m_transfer->active())
+        return;
+    // The group gets what the windows show, as a single write would.
+    storePendingInputs();
+    FrmGroupWrite window(m_shell, m_mainWindow);
+    window.exec();
 }
 
 void RadioCommands::localMessage() { embInfo(true); }

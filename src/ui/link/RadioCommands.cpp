@@ -115,11 +115,12 @@ void RadioCommands::runWithProgress(bool write)
     bool stopped = false;
     connect(&progressWindow, &FrmProgress::loaded, this, [this] { m_transfer->start(); });
     connect(&progressWindow, &FrmProgress::cancelRequested, this, [this, write, &progressWindow, &stopped] {
-        if (write) {
+        // Once the write is done its read-back only reads: nothing is left half-written.
+        if (write && m_transfer->mode() != TransferMode::Verify) {
             askToAbandonWrite(progressWindow, stopped);
             return;
         }
-        // Closing the window cancels a read at once; a cancelled read converts nothing.
+        // Closing the window cancels a read (or a read-back) at once; a cancelled read converts nothing.
         m_transfer->cancel();
         progressWindow.done(QDialog::Rejected);
     });

@@ -255,6 +255,25 @@ private slots:
         QCOMPARE(log.at(1).file, QString()); // an untitled document names no file
     }
 
+    // Escape during the read-back stops it at once: the write is complete, nothing to ask about.
+    void escapeDuringReadBackStopsIt()
+    {
+        Bench b;
+        b.shell.state().verifyAfterWrite = true;
+        connect(&b.commands.transfer(), &Transfer::operationEnded, this, [&](const TransferOutcome &o) {
+            if (o.mode == TransferMode::Write)
+                QTimer::singleShot(0, this, [&] { QTest::keyClick(b.commands.progressWindow(), Qt::Key_Escape); });
+        });
+        b.commands.writeToRadio();
+        QTRY_VERIFY(!b.commands.transfer().active() && !b.commands.progressWindow());
+        QVERIFY(!b.commands.abandonQuestion());
+        QCOMPARE(b.shown(), QStringList{txt::WriteQuestion(kEnglish)});
+        const QList<LogEntry> log = readLog(programmingLogPath(b.shell.state()));
+        QCOMPARE(log.size(), 2);
+        QCOMPARE(log.at(1).operation + ' ' + log.at(1).result + ' ' + log.at(1).message,
+                 QStringLiteral("verify failed Cancelled."));
+    }
+
     // What the technician typed but did not yet leave reaches the image before the write.
     void writeCommitsPendingInputOfOpenWindows()
     {

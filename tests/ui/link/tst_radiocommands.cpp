@@ -265,11 +265,13 @@ private slots:
                 QTimer::singleShot(0, this, [&] { QTest::keyClick(b.commands.progressWindow(), Qt::Key_Escape); });
         });
         b.commands.writeToRadio();
+        const QString logPath = programmingLogPath(b.shell.state());
+        QTRY_COMPARE(readLog(logPath).size(), 2); // the write, then its read-back
         QTRY_VERIFY(!b.commands.transfer().active() && !b.commands.progressWindow());
+        QTest::qWait(50); // nothing more is asked or told
         QVERIFY(!b.commands.abandonQuestion());
         QCOMPARE(b.shown(), QStringList{txt::WriteQuestion(kEnglish)});
-        const QList<LogEntry> log = readLog(programmingLogPath(b.shell.state()));
-        QCOMPARE(log.size(), 2);
+        const QList<LogEntry> log = readLog(logPath);
         QCOMPARE(log.at(1).operation + ' ' + log.at(1).result + ' ' + log.at(1).message,
                  QStringLiteral("verify failed Cancelled."));
     }

@@ -5,7 +5,9 @@
 #include "data/AtomicFile.h"
 #include "data/Document.h"
 #include "link/EmbInfoFields.h"
+#include "link/GroupTransfer.h"
 #include "link/Ports.h"
+#include "link/ProgrammingLog.h"
 #include "link/QtSerialLine.h"
 #include "link/TraceLine.h"
 #include "link/Transfer.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTextStream>
 
 #include <cstdio>
 #include <memory>
@@ -137,6 +140,8 @@ constexpr int kDefaultRetries = 2;
 
 struct LinkOptions {
     QString port;
+    QStringList ports; // more than one, or from --ports-file: a group
+    bool group = false;
     QString password;
     QString trace;
     int retries = kDefaultRetries;
@@ -150,6 +155,10 @@ const QString kRetries = QStringLiteral("retries");
 const QString kSearch = QStringLiteral("search");
 const QString kTrace = QStringLiteral("trace");
 const QString kJson = QStringLiteral("json");
+const QString kPortsFile = QStringLiteral("ports-file");
+const QString kVerify = QStringLiteral("verify");
+const QString kSince = QStringLiteral("since");
+const QString kCsv = QStringLiteral("csv");
 
 OptionSpec portOption()
 {
@@ -187,13 +196,53 @@ QList<OptionSpec> transferOptions()
     };
 }
 
+// The commands that may program a group of radios: --port more than once, or --ports-file.
+QList<OptionSpec> groupTransferOptions()
+{
+    QList<OptionSpec> options = transferOptions();
+    options[0] = portOption().repeated();
+    options.insert(1, OptionSpec::value(kPortsFile, QStringLiteral("FILE"),
+                                        QStringLiteral("the ports of a group of radios, one per line; with it, or "
+                                                       "with --port given more than once, every radio is "
+                                                       "programmed at once and each gets one result line")));
+    return options;
+}
+
+// The ports of --ports-file, one per line; blank lines are skipped.
+bool readPortsFile(const QString &path, QStringList &ports, QString &error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        error = f.errorString();
+        return false;
+    }
+    QTextStream in(&f);
+    while (!in.atEnd())
+        if (const QString line = in.readLine().trimmed(); !line.isEmpty())
+            ports << line;
+    return true;
+}
+
 // The link options given to a command; Usage (written) when there is no port to talk to.
 int takeLinkOptions(Context &ctx, const Invocation &args, LinkOptions &o)
 {
-    o.port = args.isSet(kPort) ? args.value(kPort) : ctx.state.port;
+    o.ports = args.values(kPort);
+    if (args.isSet(kPortsFile)) {
+        QString error;
+        if (!readPortsFile(args.value(kPortsFile), o.ports, error))
+            return fail(ctx, Notice::error(QStringLiteral("cannot read %1").arg(args.value(kPortsFile)), error));
+    }
+    o.group = args.isSet(kPortsFile) || o.ports.size() > 1;
+    o.port = o.ports.isEmpty() ? ctx.state.port : o.ports.first();
     o.trace = args.value(kTrace);
     o.retries = args.number(kRetries, kDefaultRetries);
     o.search = args.isSet(kSearch);
+    if (o.group && o.ports.isEmpty())
+        return usageError(ctx, args, QStringLiteral("%1 lists no port").arg(args.value(kPortsFile)));
+    if (o.group && o.ports.removeDuplicates() > 0)
+        return usageError(ctx, args, QStringLiteral("a port is given twice"));
+    if (o.group && (o.search || !o.trace.isEmpty()))
+        return usageError(ctx, args, QStringLiteral("--search and --trace work with one port only"));
     if (o.port.isEmpty())
         return usageError(ctx, args, QStringLiteral("no port: give --port or choose one with Set COM"));
     return Ok;
@@ -220,7 +269,7 @@ int takePassword(Context &ctx, const Invocation &args, LinkOptions &o)
 
 // A transfer set up for one command: the port's line, an optional trace around it, the prompts.
 struct Session {
-    Session(Context &ctx, const LinkOptions &o) : prompts(ctx, o.retries)
+    Session(Context &ctx, const LinkOptions &o, const LoggedFile &file = {}) : prompts(ctx, o.retries)
     {
         SerialLine *l = &port;
         if (!o.trace.isEmpty()) {
@@ -243,6 +292,9 @@ struct Session {
             ctx.state.programPassword = o.password;
         transfer = std::make_unique<Transfer>(ctx.state, *line, prompts);
         transfer->setSearchEnabled(o.search);
+        logOperations(*transfer, ctx.state, [file] { return file; });
+        QObject::connect(transfer.get(), &Transfer::operationEnded, transfer.get(),
+                         [this](const TransferOutcome &outcome) { differences = outcome.differences; });
     }
 
     QtSerialLine port;
@@ -252,7 +304,36 @@ struct Session {
     SerialLine *line = nullptr;
     CliPrompts prompts;
     std::unique_ptr<Transfer> transfer;
+    QList<int> differences; // of the last verify
 };
+
+// The fields a verify found different, one per line, for a person to look at.
+void listDifferences(Context &ctx, const QList<int> &differences)
+{
+    for (const QString &field : differingFields(differences))
+        ctx.out << field << '\n';
+    ctx.out.flush();
+}
+
+// The same file to every radio of the group at once; one result line per port, in the order given.
+int runGroup(Context &ctx, const LinkOptions &o, TransferMode mode, const LoggedFile &file)
+{
+    GroupTransfer group(ctx.state, [](const QString &, QObject *owner) { return new QtSerialLine(owner); }, o.retries);
+    QObject::connect(&group, &GroupTransfer::operationEnded, &group,
+                     [&ctx, file](const TransferOutcome &outcome) { logOutcome(ctx.state, outcome, file); });
+    QEventLoop loop;
+    QObject::connect(&group, &GroupTransfer::finished, &loop, &QEventLoop::quit);
+    group.start(o.ports, mode);
+    if (group.running())
+        loop.exec();
+    for (int i = 0; i < group.size(); ++i) {
+        ctx.out << groupResultLine(group.port(i), group.result(i)) << '\n';
+        for (const QString &field : differingFields(group.result(i).differences))
+            ctx.out << group.port(i) << "  differs: " << field << '\n';
+    }
+    ctx.out.flush();
+    return group.allSucceeded() ? Ok : Failed;
+}
 
 // Opens the port for `mode` and runs the transfer to its end. Exit status.
 int runTransfer(Context &ctx, Session &s, const LinkOptions &o, TransferMode mode)
@@ -276,7 +357,8 @@ int cmdRead(Context &ctx, const Invocation &args)
         return fail(ctx, Notice::error(ctx.state.text(txt::FileError), why));
     if (const int rc = takePassword(ctx, args, o); rc != Ok)
         return rc;
-    Session s(ctx, o);
+    // The line is written before the save, from the image that the save then writes.
+    Session s(ctx, o, LoggedFile{file, {}});
     s.prompts.holdResults();
     if (const int rc = runTransfer(ctx, s, o, TransferMode::Read); rc != Ok)
         return rc;
@@ -286,19 +368,58 @@ int cmdRead(Context &ctx, const Invocation &args)
     return Ok;
 }
 
-int cmdWrite(Context &ctx, const Invocation &args)
+// write and verify: the data file to one radio or to a group.
+int sendOrCompare(Context &ctx, const Invocation &args, TransferMode mode)
 {
     LinkOptions o;
     if (const int rc = takeLinkOptions(ctx, args, o); rc != Ok)
         return rc;
-    if (const Outcome read = ReadDataFile(ctx.state, args.argument(0)); !read)
+    const LoggedFile file = fileOnDisk(args.argument(0));
+    if (const Outcome read = ReadDataFile(ctx.state, file.path); !read)
         return fail(ctx, read.notice());
     if (const int rc = takePassword(ctx, args, o); rc != Ok)
         return rc;
-    Session s(ctx, o);
-    if (!s.transfer->checkWritable())
+    ctx.state.verifyAfterWrite = args.isSet(kVerify);
+    if (o.group) {
+        if (!o.password.isEmpty())
+            ctx.state.programPassword = o.password;
+        if (mode == TransferMode::Write && ctx.state.working.usedChannels() < 2)
+            return fail(ctx, Notice::information(ctx.state.text(txt::NoVfoChannel)));
+        return runGroup(ctx, o, mode, file);
+    }
+    Session s(ctx, o, file);
+    if (mode == TransferMode::Write && !s.transfer->checkWritable())
         return Failed;
-    return runTransfer(ctx, s, o, TransferMode::Write);
+    const int rc = runTransfer(ctx, s, o, mode);
+    listDifferences(ctx, s.differences);
+    return rc;
+}
+
+int cmdWrite(Context &ctx, const Invocation &args) { return sendOrCompare(ctx, args, TransferMode::Write); }
+int cmdVerify(Context &ctx, const Invocation &args) { return sendOrCompare(ctx, args, TransferMode::Verify); }
+
+int cmdLog(Context &ctx, const Invocation &args)
+{
+    std::optional<QDate> since;
+    if (args.isSet(kSince)) {
+        const QDate d = QDate::fromString(args.value(kSince), Qt::ISODate);
+        if (!d.isValid())
+            return usageError(ctx, args, QStringLiteral("--since needs a date YYYY-MM-DD"));
+        since = d;
+    }
+    const QList<LogEntry> entries = readLog(programmingLogPath(ctx.state), since);
+    if (args.isSet(kCsv)) {
+        ctx.out << logCsv(entries);
+    } else {
+        for (const LogEntry &e : entries) {
+            QStringList cells = logCells(e);
+            cells.last() += QStringLiteral(" s");
+            cells.removeAll(QString());
+            ctx.out << cells.join(QStringLiteral("  ")) << '\n';
+        }
+    }
+    ctx.out.flush();
+    return Ok;
 }
 
 int cmdInfo(Context &ctx, const Invocation &args)
@@ -349,10 +470,20 @@ QList<Command> linkCommands()
          transferOptions(),
          {{QStringLiteral("OUT.dat"), QStringLiteral("the data file to save; its folder must exist and be writable")}},
          &cmdRead},
-        {QStringLiteral("write"), QStringLiteral("write FILE.dat (and FILE.ted in test mode) to the radio"),
-         transferOptions(),
+        {QStringLiteral("write"),
+         QStringLiteral("write FILE.dat (and FILE.ted in test mode) to the radio, or to every radio of a group at "
+                        "once"),
+         groupTransferOptions()
+             << OptionSpec::flag(kVerify, QStringLiteral("read the written range back and compare it with what "
+                                                         "was sent; a difference fails the write")),
          {{QStringLiteral("FILE.dat"), QStringLiteral("the data file to send")}},
          &cmdWrite},
+        {QStringLiteral("verify"),
+         QStringLiteral("read the radio and compare it with what writing FILE.dat would send, without writing; "
+                        "exit 1 and the differing fields when they differ"),
+         groupTransferOptions(),
+         {{QStringLiteral("FILE.dat"), QStringLiteral("the data file the radio should hold")}},
+         &cmdVerify},
         {QStringLiteral("info"), QStringLiteral("the radio's embedded production and service information"),
          {portOption(), OptionSpec::flag(kJson, QStringLiteral("print the fields as one JSON object")),
           traceOption()},
@@ -362,6 +493,13 @@ QList<Command> linkCommands()
          {},
          {},
          &cmdPorts},
+        {QStringLiteral("log"),
+         QStringLiteral("the programming log: every read, write, verify and information read, with port, radio, "
+                        "file and result"),
+         {OptionSpec::value(kSince, QStringLiteral("YYYY-MM-DD"), QStringLiteral("only operations from that day on (UTC)")),
+          OptionSpec::flag(kCsv, QStringLiteral("print comma-separated values with a header line"))},
+         {},
+         &cmdLog},
     };
 }
 

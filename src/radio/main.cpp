@@ -22,7 +22,7 @@ void usage(QTextStream &s)
     s << "usage: veltramo-radio [--model ZEPHA] [--band 2] [--firmware V300] [--password PW]\n"
          "                      [--written-flags N] [--memory FILE] [--dump FILE] [--baud N] [--link PATH]\n"
          "                      [--ignore-handshakes N] [--wrong-length-once] [--extra-bytes N]\n"
-         "                      [--junk-once] [--silence-after N] [--no-end-ack]\n"
+         "                      [--junk-once] [--silence-after N] [--no-end-ack] [--drop-write N]\n"
          "       veltramo-radio --help | --version\n"
          "Creates a pseudo-terminal, prints its path and answers the programming protocol until\n"
          "interrupted. --memory loads 4096 bytes of radio memory (default: a demo radio);\n"
@@ -97,6 +97,8 @@ int main(int argc, char **argv)
             ok = intOption(args, i, &radio.faults.silenceAfter);
         } else if (a == QLatin1String("--no-end-ack")) {
             radio.faults.noEndAck = true;
+        } else if (a == QLatin1String("--drop-write")) {
+            ok = intOption(args, i, &radio.faults.dropWrite) && radio.faults.dropWrite >= 1;
         } else {
             ok = false;
         }

@@ -141,6 +141,13 @@ Outcome ReadDataFile(ProgramState &state, const QString &path)
     return {};
 }
 
+QByteArray dataFileBytes(const ProgramState &state)
+{
+    RadioImage image = state.working;
+    writeModelRecord(state, image);
+    return serialize(image);
+}
+
 Outcome WriteDataFile(ProgramState &state, const QString &path)
 {
     writeModelRecord(state, state.working);

@@ -23,6 +23,8 @@ Outcome ReadDataFile(ProgramState &state, const QString &path);
 // Writes the working image (and its ".ted" companion in test mode). The file is replaced only when
 // the whole image was written; on failure the old file and the saved image stay as they were.
 Outcome WriteDataFile(ProgramState &state, const QString &path);
+// The bytes WriteDataFile would write for the working image.
+QByteArray dataFileBytes(const ProgramState &state);
 
 // File commands without their questions and dialogs, which are the caller's.
 // A failure is "File Error" with the reason beneath it.

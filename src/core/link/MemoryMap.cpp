@@ -18,6 +18,7 @@ namespace {
 // 16-digit DTMF codes, one digit value per byte.
 struct DigitCode {
     int address;
+    const char *name;
     FixedText<16> &(*field)(RadioImage &);
 };
 template <auto Region, auto Field>
@@ -25,19 +26,20 @@ FixedText<16> &codeOf(RadioImage &img) { return (img.*Region).*Field; }
 FixedText<16> &callCode(RadioImage &img) { return img.callCode; }
 
 constexpr DigitCode kDigitCodes[] = {
-    {0x08F0, &callCode},
-    {0x0990, &codeOf<&RadioImage::dtmf, &DtmfBlock::DtmfBotCode>},
-    {0x09A0, &codeOf<&RadioImage::dtmf, &DtmfBlock::DtmfEotCode>},
+    {0x08F0, "CallCode", &callCode},
+    {0x0990, "DtmfBotCode", &codeOf<&RadioImage::dtmf, &DtmfBlock::DtmfBotCode>},
+    {0x09A0, "DtmfEotCode", &codeOf<&RadioImage::dtmf, &DtmfBlock::DtmfEotCode>},
 };
 inline constexpr int kDigitCodeSize = 16;
 
 struct MessageLine {
     int address;
+    const char *name;
     FixedText<32> MessageBlock::*field;
 };
 constexpr MessageLine kMessageLines[] = {
-    {0x0A10, &MessageBlock::line1},
-    {0x0A30, &MessageBlock::line2},
+    {0x0A10, "MessageLine1", &MessageBlock::line1},
+    {0x0A30, "MessageLine2", &MessageBlock::line2},
 };
 inline constexpr int kMessageSize = 32;
 
@@ -502,6 +504,73 @@ QString passwordOfReply(const QByteArray &reply)
     while (pw.endsWith(' '))
         pw.chop(1);
     return QString::fromLatin1(pw);
+}
+
+QString hexAddress(int address)
+{
+    return QString::number(address, 16).toUpper().rightJustified(4, QLatin1Char('0')) + QLatin1Char('h');
+}
+
+QString memoryFieldName(int address)
+{
+    if (address >= kChannelPages && address < kPresentBitmap) {
+        const int slot = (address - kChannelPages) / kChannelEntrySize;
+        const int inPage = slot % kPageSlots;
+        const int channel = slot / kPageSlots * kChannelsPerPage + inPage;
+        if (inPage >= 1 && inPage <= kChannelsPerPage && channel <= kMaxChannel)
+            return QStringLiteral("channel %1").arg(channel);
+        return QStringLiteral("unused channel slot %1").arg(hexAddress(address));
+    }
+    if (address >= kPresentBitmap && address < kPresentBitmap + kBitmapSize)
+        return QStringLiteral("channel-present bitmap (channels %1-%2)")
+            .arg((address - kPresentBitmap) * 8 + 1)
+            .arg((address - kPresentBitmap) * 8 + 8);
+    if (address >= kScanBitmap && address < kScanBitmap + kBitmapSize)
+        return QStringLiteral("scan-add bitmap (channels %1-%2)")
+            .arg((address - kScanBitmap) * 8 + 1)
+            .arg((address - kScanBitmap) * 8 + 8);
+    if (address >= kVfoEntry && address < kVfoEntry + kChannelEntrySize)
+        return QStringLiteral("VFO channel");
+    if (address >= kVfoOffset && address < kVfoScanAdd)
+        return QStringLiteral("VFO offset");
+    if (address == kVfoScanAdd)
+        return QStringLiteral("VFO scan add");
+    for (const RadioByteField &b : radioByteFields())
+        if (address == b.field->radio.address)
+            return QLatin1String(b.field->name);
+    for (const DigitCode &code : kDigitCodes)
+        if (address >= code.address && address < code.address + kDigitCodeSize)
+            return QLatin1String(code.name);
+    if (address >= kAutodial && address < kAutodial + kAutodialSlots * kDigitCodeSize)
+        return QStringLiteral("autodial memory %1").arg((address - kAutodial) / kDigitCodeSize + 1);
+    if (address >= kBroadcastPresetBase && address < kBroadcastPresetBase + kBroadcastPresets * 2)
+        return QStringLiteral("broadcast preset %1").arg((address - kBroadcastPresetBase) / 2 + 1);
+    if (address == kBroadcastMode)
+        return QStringLiteral("BroadcastMode");
+    if (address == kBroadcastEnable)
+        return QStringLiteral("BroadcastEnable");
+    for (const MessageLine &line : kMessageLines)
+        if (address >= line.address && address < line.address + kMessageSize)
+            return QLatin1String(line.name);
+    return QStringLiteral("address %1").arg(hexAddress(address));
+}
+
+QList<int> differingAddresses(const QByteArray &expected, const QByteArray &actual)
+{
+    QList<int> out;
+    for (int a = 0; a < expected.size(); ++a)
+        if (a >= actual.size() || expected.at(a) != actual.at(a))
+            out << a;
+    return out;
+}
+
+QStringList differingFields(const QList<int> &addresses)
+{
+    QStringList names;
+    for (int a : addresses)
+        if (const QString n = memoryFieldName(a); !names.contains(n))
+            names << n;
+    return names;
 }
 
 } // namespace veltramo

@@ -3,6 +3,8 @@
 #include "shell/ProgramState.h"
 
 #include <QByteArray>
+#include <QList>
+#include <QStringList>
 
 namespace veltramo {
 
@@ -62,6 +64,15 @@ void mergeWrittenFlags(CapabilityFlags &flags, quint8 byte);
 // The 16 bytes of the test-data block and back.
 QByteArray encodeTestDataBlock(const TestData &data);
 TestData decodeTestDataBlock(const QByteArray &block);
+
+// "0A50h": a radio address as messages show it.
+QString hexAddress(int address);
+// What a verify report calls the radio memory byte at `address` ("channel 12", "SqlLevel", ...).
+QString memoryFieldName(int address);
+// Addresses below expected.size() where `actual` differs from `expected`.
+QList<int> differingAddresses(const QByteArray &expected, const QByteArray &actual);
+// The names of the fields those addresses belong to, each once, in address order.
+QStringList differingFields(const QList<int> &addresses);
 
 // The password of a password block reply (data bytes 12..15 up to the first 00h or FFh).
 QString passwordOfReply(const QByteArray &reply);

@@ -22,6 +22,9 @@ constexpr int kHandshakeAttempts = 3;
 constexpr int kStepDone = 69;
 constexpr int kStepPassword = 32;
 constexpr int kStepAfterIdent = 31;
+// A verify reads whole 64-byte blocks up to the first one past the written range.
+constexpr int kReadBlock = 0x40;
+constexpr int kVerifyEnd = (radioaddr::kWrittenRangeEnd + kReadBlock - 1) / kReadBlock * kReadBlock;
 
 int addressOf(const QByteArray &reply) { return quint8(reply.at(1)) << 8 | quint8(reply.at(2)); }
 int lengthOf(const QByteArray &reply) { return quint8(reply.at(3)); }
@@ -35,6 +38,9 @@ QByteArray blockRequest(char command, int address, int length)
     b.append(char(quint8(length)));
     return b;
 }
+
+// Modes that exchange like a read: identification parsed, password step, 64-byte blocks.
+bool readLike(TransferMode m) { return m == TransferMode::Read || m == TransferMode::Verify; }
 
 // "V300" is shown "V3.00".
 QString versionText(const QString &v) { return v.left(2) + QLatin1Char('.') + v.right(2); }
@@ -82,7 +88,7 @@ bool Transfer::checkWritable()
 {
     if (m_state.working.usedChannels() >= 2)
         return true;
-    m_prompts.notify(Notice::information(m_state.text(txt::NoVfoChannel)));
+    tell(Notice::information(m_state.text(txt::NoVfoChannel)));
     return false;
 }
 
@@ -90,9 +96,14 @@ void Transfer::setTransferParameters()
 {
     switch (m_mode) {
     case TransferMode::Read:
-        m_blockLength = 0x40;
+        m_blockLength = kReadBlock;
         m_endAddress = kRadioMemorySize;
-        m_initialCursor = -0x40;
+        m_initialCursor = -kReadBlock;
+        break;
+    case TransferMode::Verify:
+        m_blockLength = kReadBlock;
+        m_endAddress = kVerifyEnd;
+        m_initialCursor = -kReadBlock;
         break;
     case TransferMode::Write:
         m_blockLength = 0x10;
@@ -119,18 +130,21 @@ bool Transfer::OpenPort(TransferMode mode)
         return false; // one transfer at a time
     m_mode = mode;
     m_readStep = m_writeStep = 0;
+    m_verifyFollowsWrite = false;
     setTransferParameters();
+    beginOutcome();
     if (reopenPort())
         return true;
     m_mode = TransferMode::None;
+    reportOutcome(mode, false);
     return false;
 }
 
 bool Transfer::reopenPort()
 {
-    if (OpenPortWith(m_state.port, m_state.handshaking, m_state.stopBits))
+    if (OpenPortWith(port(), m_state.handshaking, m_state.stopBits))
         return true;
-    m_prompts.notify(Notice::error(m_state.text(txt::PortError), portFailureDetail(m_state.port, m_line)));
+    tell(Notice::error(m_state.text(txt::PortError), portFailureDetail(port(), m_line)));
     return false;
 }
 
@@ -160,6 +174,12 @@ void Transfer::start(bool fillMemory)
         m_memory.fill(char(0xFF));
         WriteConversion(m_state, m_memory);
         break;
+    case TransferMode::Verify:
+        m_memory.fill(char(0xFF));
+        WriteConversion(m_state, m_memory);
+        m_expected = m_memory.left(radioaddr::kWrittenRangeEnd);
+        m_memory.fill(char(0xFF));
+        break;
     case TransferMode::EmbInfo:
         if (fillMemory)
             m_memory.fill(char(0xFF));
@@ -169,11 +189,18 @@ void Transfer::start(bool fillMemory)
     }
     if (m_mode != TransferMode::EmbInfo)
         m_prompts.progress(0);
+    m_clock.start();
     StartTransfer(true);
 }
 
 void Transfer::cancel()
 {
+    // A transfer stopped by the person half-way still counts as an operation that failed.
+    if (m_mode != TransferMode::None && m_clock.isValid()) {
+        if (m_outcome.message.isEmpty())
+            m_outcome.message = m_state.text(txt::Cancelled);
+        reportOutcome(m_mode == TransferMode::Search ? m_searchSavedMode : m_mode, false);
+    }
     m_waitTimer.stop();
     m_awaiting = false;
     if (m_line.isOpen())
@@ -193,6 +220,14 @@ bool Transfer::runRead()
 bool Transfer::runWrite()
 {
     if (active() || !checkWritable() || !OpenPort(TransferMode::Write))
+        return false;
+    start();
+    return true;
+}
+
+bool Transfer::runVerify()
+{
+    if (!OpenPort(TransferMode::Verify))
         return false;
     start();
     return true;
@@ -218,6 +253,7 @@ void Transfer::StartTransfer(bool freshCounter)
         m_readStep = 0;
         break;
     case TransferMode::Read:
+    case TransferMode::Verify:
     case TransferMode::EmbInfo:
     case TransferMode::Search:
         m_readStep = 1;
@@ -252,6 +288,12 @@ void Transfer::endTransfer(bool success)
     m_retry = 0;
     m_waitTimer.stop();
     m_awaiting = false;
+    if (success && mode == TransferMode::Write && m_state.verifyAfterWrite) {
+        startVerifyAfterWrite();
+        return;
+    }
+    if (success && mode == TransferMode::Verify)
+        success = compareVerified();
     if (success && mode == TransferMode::Read) {
         // Converted only now, so that a failed or cancelled read never touches the working image.
         ReadConversion(m_memory, m_state);
@@ -267,11 +309,69 @@ void Transfer::endTransfer(bool success)
         m_line.close();
     m_mode = TransferMode::None;
     m_readStep = m_writeStep = 0;
-    m_prompts.finished(mode, success);
     if (success && mode == TransferMode::Read)
-        m_prompts.notify(Notice::result(m_state.text(txt::ReadDone)));
+        m_outcome.message = m_state.text(txt::ReadDone);
     else if (success && mode == TransferMode::Write)
-        m_prompts.notify(Notice::result(m_state.text(txt::WriteDone)));
+        m_outcome.message = m_state.text(txt::WriteDone);
+    reportOutcome(mode, success);
+    m_prompts.finished(mode, success);
+    if (success && (mode == TransferMode::Read || mode == TransferMode::Write || mode == TransferMode::Verify))
+        m_prompts.notify(Notice::result(m_outcome.message));
+}
+
+void Transfer::startVerifyAfterWrite()
+{
+    // The write is done; its image is what the radio must now give back. The port stays open.
+    m_outcome.message = m_state.text(txt::WriteDone);
+    reportOutcome(TransferMode::Write, true);
+    m_expected = m_memory.left(radioaddr::kWrittenRangeEnd);
+    m_verifyFollowsWrite = true;
+    m_mode = TransferMode::Verify;
+    m_readStep = m_writeStep = 0;
+    setTransferParameters();
+    beginOutcome();
+    m_memory.fill(char(0xFF));
+    m_prompts.setCaption(m_state.text(txt::VerifyCaption));
+    m_prompts.progress(0);
+    m_clock.start();
+    StartTransfer(true);
+}
+
+// The verify's verdict; the completion text when equal, the difference message otherwise.
+bool Transfer::compareVerified()
+{
+    m_outcome.differences = differingAddresses(m_expected, m_memory);
+    if (m_outcome.differences.isEmpty()) {
+        m_outcome.message = m_state.text(m_verifyFollowsWrite ? txt::WriteVerified : txt::VerifyDone);
+        return true;
+    }
+    tell(Notice::error(m_state.text(txt::VerifyDiffers)
+                           .arg(m_outcome.differences.size())
+                           .arg(hexAddress(m_outcome.differences.first()))));
+    return false;
+}
+
+void Transfer::beginOutcome()
+{
+    m_outcome = TransferOutcome{};
+    m_outcome.port = port();
+    m_clock.invalidate();
+}
+
+void Transfer::reportOutcome(TransferMode mode, bool success)
+{
+    m_outcome.mode = mode;
+    m_outcome.success = success;
+    m_outcome.seconds = m_clock.isValid() ? m_clock.nsecsElapsed() / 1e9 : 0.0;
+    if (m_outcome.message.isEmpty() && !success)
+        m_outcome.message = m_state.text(txt::Connection);
+    emit operationEnded(m_outcome);
+}
+
+void Transfer::tell(const Notice &notice)
+{
+    m_outcome.message = notice.text;
+    m_prompts.notify(notice);
 }
 
 // ---- Receiving ----------------------------------------------------------------------------------
@@ -298,7 +398,7 @@ bool Transfer::IsPasswordBlock(const QByteArray &r) const
 {
     if (r.size() < 20 || r.at(0) != kWriteRequest)
         return false;
-    const bool passwordState = (m_mode == TransferMode::Read && m_readStep == kStepPassword)
+    const bool passwordState = (readLike(m_mode) && m_readStep == kStepPassword)
         || (m_mode == TransferMode::Write && m_writeStep == kStepPassword);
     return passwordState && addressOf(r) == radioaddr::kPasswordBlock && r.size() == lengthOf(r) + 4;
 }
@@ -335,8 +435,12 @@ void Transfer::onReceived()
     if (isAcknowledge(reply)) {
         nextStep();
     } else if (isIdentification(reply)) {
-        if (m_mode == TransferMode::Read || m_mode == TransferMode::Write)
+        if (readLike(m_mode) || m_mode == TransferMode::Write)
             parseIdentification(reply);
+        // Kept for the outcome only: an information read does not take the identification over.
+        m_outcome.model = QString::fromLatin1(reply.mid(1, 5)).trimmed();
+        m_outcome.band = quint8(reply.at(6));
+        m_outcome.version = QString::fromLatin1(reply.mid(8, 4)).trimmed();
         nextStep();
     } else if (isTestDataReply(reply)) {
         m_receivedTestData = decodeTestDataBlock(reply.mid(4 + radioaddr::kTestData - addressOf(reply)));
@@ -350,7 +454,7 @@ void Transfer::onReceived()
         const int n = qMin(m_blockLength, kRadioMemorySize - m_cursor);
         if (m_cursor >= 0 && n > 0)
             m_memory.replace(m_cursor, n, reply.mid(4, n));
-        if (m_mode == TransferMode::Read || m_mode == TransferMode::Write)
+        if (readLike(m_mode) || m_mode == TransferMode::Write)
             updateProgress();
         nextStep();
     }
@@ -390,7 +494,7 @@ void Transfer::passwordRejected(const QByteArray &reply)
         "The radio has a password and none was given: use --password or VELTRAMO_PASSWORD (veltramo-cli), or "
         "Program > PassWord.",
         "电台设有密码，但未提供密码：使用 --password 或 VELTRAMO_PASSWORD（veltramo-cli），或 编程 > 密码。"};
-    m_prompts.notify(Notice::error(QString::fromLatin1(txt::PasswordFailure),
+    tell(Notice::error(QString::fromLatin1(txt::PasswordFailure),
                                    m_state.programPassword.isEmpty() ? m_state.text(kHowToGive) : QString()));
     endTransfer(false);
 }
@@ -402,6 +506,7 @@ void Transfer::nextStep()
     m_waitTimer.stop();
     switch (m_mode) {
     case TransferMode::Read:
+    case TransferMode::Verify:
         nextReadStep();
         break;
     case TransferMode::Write:
@@ -585,7 +690,7 @@ bool Transfer::identificationCheck(bool withBand)
         return true;
     }
     m_awaiting = false;
-    m_prompts.notify(Notice::warning(message, detail));
+    tell(Notice::warning(message, detail));
     return false;
 }
 
@@ -595,6 +700,7 @@ void Transfer::askToRetry()
 {
     m_waitTimer.stop();
     m_awaiting = false;
+    m_outcome.message = m_state.text(txt::Connection); // what a Cancel leaves as the reason
     if (m_prompts.askRetry())
         retryFromStart();
     else
@@ -611,7 +717,7 @@ void Transfer::retryFromStart()
     // The memory keeps what arrived; blocks overwrite it as they come again.
     m_cursor = m_initialCursor;
     m_lastProgress = 0;
-    if (m_mode == TransferMode::Read || m_mode == TransferMode::Write)
+    if (readLike(m_mode) || m_mode == TransferMode::Write)
         m_prompts.progress(0);
     StartTransfer(true);
 }
@@ -623,6 +729,7 @@ void Transfer::onTimeout()
     const bool search = m_searchEnabled && !m_state.testMode;
     switch (m_mode) {
     case TransferMode::Read:
+    case TransferMode::Verify:
     case TransferMode::Write:
         if (step == 1) {
             if (++m_retry < kHandshakeAttempts)
@@ -636,7 +743,7 @@ void Transfer::onTimeout()
                 startSearch();
             else
                 askToRetry();
-        } else if (step == 3 || step == 4 || step == kStepPassword || (step == 5 && m_mode == TransferMode::Read)) {
+        } else if (step == 3 || step == 4 || step == kStepPassword || (step == 5 && readLike(m_mode))) {
             askToRetry();
         } else if (step == kStepDone) {
             endTransfer(true); // the acknowledgement of "E" is not required
@@ -647,7 +754,7 @@ void Transfer::onTimeout()
             StartTransfer(false);
         } else if (step >= 1 && step <= 5) {
             m_awaiting = false;
-            m_prompts.notify(Notice::warning(m_state.text(txt::Connection)));
+            tell(Notice::warning(m_state.text(txt::Connection)));
             endTransfer(false);
         } else if (step == kStepDone) {
             endTransfer(true);
@@ -676,7 +783,7 @@ void Transfer::onLineBroken()
         break;
     case TransferMode::EmbInfo:
         m_awaiting = false;
-        m_prompts.notify(Notice::warning(m_state.text(txt::Connection)));
+        tell(Notice::warning(m_state.text(txt::Connection)));
         endTransfer(false);
         break;
     default:

@@ -5,6 +5,8 @@
 #include "shell/ProgramState.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
@@ -14,7 +16,23 @@
 
 namespace veltramo {
 
-enum class TransferMode : int { None = 0, Read = 1, Write = 2, EmbInfo = 3, Search = 9 };
+// Verify reads the written range back in read mode and compares it with the image a write sends.
+enum class TransferMode : int { None = 0, Read = 1, Write = 2, EmbInfo = 3, Verify = 4, Search = 9 };
+
+// What one read, write, verify or information read came to. A write with verification reports its
+// write and its verify as two outcomes.
+struct TransferOutcome {
+    TransferMode mode = TransferMode::None;
+    bool success = false;
+    QString port;
+    // As the radio identified itself; empty (band -1) when it never did.
+    QString model;
+    QString version;
+    int band = -1;
+    QString message; // the last message the operation showed: its completion or why it failed
+    double seconds = 0;
+    QList<int> differences; // a verify: the written-range addresses that read back differently
+};
 
 inline constexpr int kDefaultReplyTimeoutMs = 300;
 
@@ -56,6 +74,9 @@ public:
     void setPortLister(std::function<QStringList()> lister) { m_portLister = std::move(lister); }
     // Without the search, three unanswered handshakes ask to retry (as in the factory test mode).
     void setSearchEnabled(bool enabled) { m_searchEnabled = enabled; }
+    // A port of its own instead of the settings' (one transfer per radio of a group).
+    void setPort(const QString &port) { m_port = port; }
+    QString port() const { return m_port.isEmpty() ? m_state.port : m_port; }
 
     // Write command, step 3: false (message shown) when only the VFO channel is there.
     bool checkWritable();
@@ -76,6 +97,8 @@ public:
     bool runRead();
     bool runWrite(); // includes checkWritable()
     bool runEmbInfo(bool fillMemory = true);
+    // Reads the written range and compares it with what a write of the working image would send.
+    bool runVerify();
 
     bool active() const { return m_mode != TransferMode::None; }
     TransferMode mode() const { return m_mode; }
@@ -85,6 +108,8 @@ public:
     int cursor() const { return m_cursor; }
     const QByteArray &memory() const { return m_memory; }
     QByteArray &memory() { return m_memory; }
+    // The written range as a verify expects to read it back.
+    const QByteArray &expected() const { return m_expected; }
     // The password check of a password block reply.
     bool PasswordMatches(const QByteArray &reply) const;
     bool IsPasswordBlock(const QByteArray &reply) const;
@@ -96,6 +121,9 @@ public:
 signals:
     // Every byte sent, for traces.
     void sent(const QByteArray &bytes);
+    // An operation has ended (before `finished` of the prompts); a write that goes on to verify
+    // reports the write here first.
+    void operationEnded(const veltramo::TransferOutcome &outcome);
 
 private:
     void onReceived();
@@ -124,6 +152,12 @@ private:
     void parseIdentification(const QByteArray &reply);
     void updateProgress();
     void endTransfer(bool success);
+    void startVerifyAfterWrite();
+    bool compareVerified();
+    void beginOutcome();
+    void reportOutcome(TransferMode mode, bool success);
+    // Every notice of an operation goes through here: the last one is its outcome's message.
+    void tell(const Notice &notice);
     void passwordRejected(const QByteArray &reply);
     bool isAcknowledge(const QByteArray &reply) const;
     bool isIdentification(const QByteArray &reply) const;
@@ -145,6 +179,7 @@ private:
     QTimer m_waitTimer;
     std::function<QStringList()> m_portLister;
     bool m_searchEnabled = true;
+    QString m_port;
 
     TransferMode m_mode = TransferMode::None;
     int m_readStep = 0;
@@ -161,6 +196,10 @@ private:
     int m_radioBand = 0;
     QString m_radioFirmware;
     QByteArray m_memory;
+    QByteArray m_expected;
+    bool m_verifyFollowsWrite = false;
+    TransferOutcome m_outcome;
+    QElapsedTimer m_clock;
     std::optional<TestData> m_receivedTestData; // applied with the image at the end of a good read
 
     // Search state.

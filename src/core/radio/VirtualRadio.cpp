@@ -121,6 +121,8 @@ QByteArray VirtualRadio::answer(const QByteArray &request)
     case 'W': {
         const int address = quint8(request.at(1)) << 8 | quint8(request.at(2));
         const QByteArray data = request.mid(4);
+        if (++m_writesSeen == faults.dropWrite)
+            return finish(QByteArray(1, 0x06)); // a radio that loses a block it acknowledged
         for (int i = 0; i < data.size() && address + i < kMemorySize; ++i)
             memory[address + i] = data.at(i);
         return finish(QByteArray(1, 0x06));

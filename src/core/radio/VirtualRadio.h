@@ -16,6 +16,7 @@ struct RadioFaults {
     bool junkOnce = false;        // one stray byte before the next reply
     int silenceAfter = -1;        // after N replies the radio falls silent (-1: never)
     bool noEndAck = false;        // "E" is not acknowledged
+    int dropWrite = 0;            // the Nth write block of the run is acknowledged but not stored (0: none)
 };
 
 // The radio's side of the programming protocol: a 4096-byte memory, identification and the
@@ -53,6 +54,7 @@ private:
     QByteArray m_input;
     int m_handshakesSeen = 0;
     int m_replies = 0;
+    int m_writesSeen = 0;
 };
 
 } // namespace veltramo

@@ -63,6 +63,9 @@ struct ProgramState {
     std::array<quint8, kBatchFlags> batchFlags{};
     QVector<int> dcsTable; // empty until "dec.tbl" has been read
 
+    // A successful write reads the radio back and compares (the desktop keeps it in its settings).
+    bool verifyAfterWrite = false;
+
     // Programming password: held only in memory, never written anywhere.
     QString programPassword;
 

@@ -34,6 +34,8 @@ inline constexpr LangText WriteToRadio{"&Write to Radio", "向对讲机写入数
 inline constexpr LangText TestMode{"&Test Mode", "测试模式(&T)"};
 inline constexpr LangText WriteGroup{"Write to &Group of Radios", "成批向对讲机写入数据(&G)"};
 inline constexpr LangText PassWord{"&PassWord", "密码(&P)"};
+inline constexpr LangText VerifyAfterWrite{"&Verify after Write", "写入后校验(&V)"};
+inline constexpr LangText ProgrammingLog{"Programming &Log", "编程记录(&L)"};
 inline constexpr LangText Tools{"&Tools", "工具(&T)"};
 inline constexpr LangText RadioInformation{"&Radio Information", "对讲机信息(&R)"};
 inline constexpr LangText SetRadioInformation{"&Set Radio Information", "设置对讲机信息(&S)"};

@@ -19,6 +19,13 @@ inline constexpr LangText Overwrite{"file will be Overwrite,Continue?", "文件�
 inline constexpr LangText Connection{"Check Connection. Retry or Cancel?", "检测连接。重试或取消？"};
 inline constexpr LangText ReadDone{"Read Data Completed.", "读取数据完成。"};
 inline constexpr LangText WriteDone{"Write Data Completed.", "写入数据完成。"};
+inline constexpr LangText WriteVerified{"Write Data Completed. Verified.", "写入数据完成。已校验。"};
+inline constexpr LangText VerifyDone{"Verify Data Completed. Verified.", "校验数据完成。已校验。"};
+// %1: how many bytes differ, %2: the first differing address ("0120h").
+inline constexpr LangText VerifyDiffers{"Verify failed: %1 bytes differ from the data sent, the first at %2.",
+                                        "校验失败：%1 个字节与写入的数据不同，第一个不同的地址为 %2。"};
+inline constexpr LangText Cancelled{"Cancelled.", "已取消。"};
+inline constexpr LangText VerifyCaption{"Verify data in radio", "校验对讲机数据"};
 inline constexpr LangText ModelWrong{"Model type is wrong!", "机型类型错误！"};
 inline constexpr LangText VersionWrong{"Version is wrong.", "版本错误。"};
 inline constexpr LangText BandWrong{"Frequency band type is wrong.", "频段类型错误。"};

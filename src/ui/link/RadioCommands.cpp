@@ -1,8 +1,10 @@
 #include "ui/link/RadioCommands.h"
 
+#include "link/ProgrammingLog.h"
 #include "link/QtSerialLine.h"
 #include "shell/Texts.h"
 #include "ui/link/FrmEMG.h"
+#include "ui/link/FrmGroupWrite.h"
 #include "ui/link/FrmPassWord.h"
 #include "ui/link/FrmProgress.h"
 #include "ui/shell/Shell.h"
@@ -38,6 +40,8 @@ RadioCommands::RadioCommands(Shell &shell, QWidget *mainWindow, SerialLine *line
     }
     m_line = line;
     m_transfer = std::make_unique<Transfer>(shell.state(), *m_line, *this, replyTimeoutMs);
+    ProgramState &state = shell.state();
+    logOperations(*m_transfer, state, [&state] { return LoggedFile{state.untitled ? QString() : state.documentPath, {}}; });
     m_waitSaveDataTimer.setInterval(100);
     m_waitSaveDataTimer.setSingleShot(true);
     connect(&m_waitSaveDataTimer, &QTimer::timeout, this, &RadioCommands::continueWrite);
@@ -111,11 +115,12 @@ void RadioCommands::runWithProgress(bool write)
     bool stopped = false;
     connect(&progressWindow, &FrmProgress::loaded, this, [this] { m_transfer->start(); });
     connect(&progressWindow, &FrmProgress::cancelRequested, this, [this, write, &progressWindow, &stopped] {
-        if (write) {
+        // Once the write is done its read-back only reads: nothing is left half-written.
+        if (write && m_transfer->mode() != TransferMode::Verify) {
             askToAbandonWrite(progressWindow, stopped);
             return;
         }
-        // Closing the window cancels a read at once; a cancelled read converts nothing.
+        // Closing the window cancels a read (or a read-back) at once; a cancelled read converts nothing.
         m_transfer->cancel();
         progressWindow.done(QDialog::Rejected);
     });
@@ -145,6 +150,16 @@ void RadioCommands::askToAbandonWrite(FrmProgress &progressWindow, bool &stopped
     m_abandonQuestion = question;
     // Not exec(): the write must go on while the question waits.
     question->open();
+}
+
+void RadioCommands::writeToGroup()
+{
+    if (m_transfer->active())
+        return;
+    // The group gets what the windows show, as a single write would.
+    storePendingInputs();
+    FrmGroupWrite window(m_shell, m_mainWindow);
+    window.exec();
 }
 
 void RadioCommands::localMessage() { embInfo(true); }

@@ -36,6 +36,7 @@ public:
     void writeToRadio() override;
     void localMessage() override;
     void radioInformation() override;
+    void writeToGroup() override;
 
     Transfer &transfer() { return *m_transfer; }
     // The progress window while a read or write runs.

@@ -107,6 +107,8 @@ ChildFrame *frameOf(const QPointer<QMdiSubWindow> &p)
     return f && !f->closed() && f->widget() ? f : nullptr;
 }
 
+constexpr char kVerifyAfterWriteKey[] = "Settings/VerifyAfterWrite";
+
 } // namespace
 
 frmMain::frmMain(ProgramState &state, Dialogs &dialogs, QSettings *placement, QWidget *parent)
@@ -140,6 +142,8 @@ frmMain::frmMain(ProgramState &state, Dialogs &dialogs, QSettings *placement, QW
     row->addWidget(m_mdi, 1);
     setCentralWidget(central);
 
+    // Reading back what was written is on unless the person turned it off.
+    m_state.verifyAfterWrite = !m_placement || m_placement->value(QString::fromLatin1(kVerifyAfterWriteKey), true).toBool();
     buildMenus();
     buildToolbar();
     buildStatusBar();
@@ -248,10 +252,20 @@ void frmMain::buildMenus()
     command(addMenuItem(program, "mnuReadFromRadio", &ReadFromRadio), &ProgramCommands::readFromRadio);
     command(addMenuItem(program, "mnuWriteToRadio", &WriteToRadio), &ProgramCommands::writeToRadio);
     addMenuItem(program, "mnuTestMode", &TestMode)->setVisible(false);
-    addMenuItem(program, "mnuWriteGroup", &WriteGroup)->setVisible(false);
+    command(addMenuItem(program, "mnuWriteGroup", &WriteGroup), &ProgramCommands::writeToGroup);
     program->addSeparator();
+    QAction *verify = addMenuItem(program, "mnuVerifyAfterWrite", &VerifyAfterWrite);
+    verify->setCheckable(true);
+    verify->setChecked(m_state.verifyAfterWrite);
+    connect(verify, &QAction::toggled, this, [this](bool on) {
+        m_state.verifyAfterWrite = on;
+        if (m_placement)
+            m_placement->setValue(QString::fromLatin1(kVerifyAfterWriteKey), on);
+    });
     connect(addMenuItem(program, "mnuPassWord", &PassWord), &QAction::triggered, this,
             [this] { showModalWindow(QStringLiteral("FrmPassWord")); });
+    connect(addMenuItem(program, "mnuProgrammingLog", &ProgrammingLog), &QAction::triggered, this,
+            [this] { showModalWindow(QStringLiteral("FrmProgLog")); });
 
     QMenu *tools = addTopMenu("mnuTools", &Tools);
     command(addMenuItem(tools, "mnuRadioInfo", &RadioInformation), &ProgramCommands::radioInformation);
@@ -336,7 +350,8 @@ void frmMain::buildToolbar()
     add(QStringLiteral("CommSet"), QStyle::SP_ComputerIcon, "mnuSetCOM", &frmMain::showPortWindow);
     add(QStringLiteral("WriteRadio"), QStyle::SP_ArrowUp, "mnuWriteToRadio",
         [menuItem] { menuItem("mnuWriteToRadio")->trigger(); });
-    add(QStringLiteral("MWriteRadio"), QStyle::SP_ArrowUp, "mnuWriteGroup", [] {})->setVisible(false);
+    add(QStringLiteral("MWriteRadio"), QStyle::SP_DriveNetIcon, "mnuWriteGroup",
+        [menuItem] { menuItem("mnuWriteGroup")->trigger(); });
     add(QStringLiteral("About"), QStyle::SP_MessageBoxInformation, "mnuAbout", &frmMain::showAboutWindow);
 }
 

@@ -16,6 +16,8 @@ public:
     // Edit > Local Message (clears the radio memory image first) and Tools > Radio Information.
     virtual void localMessage() = 0;
     virtual void radioInformation() = 0;
+    // Program > Write to Group of Radios: the open document to several radios at once.
+    virtual void writeToGroup() {}
 };
 
 } // namespace veltramo::ui

@@ -5,6 +5,7 @@
 #include "data/Document.h"
 #include "link/MemoryLine.h"
 #include "link/MemoryMap.h"
+#include "link/ProgrammingLog.h"
 #include "radio/DemoRadio.h"
 #include "radio/RadioLink.h"
 #include "radio/VirtualRadio.h"
@@ -217,6 +218,62 @@ private slots:
         QCOMPARE(b.shown(), told);
         if (told.last().startsWith(QStringLiteral("The radio then")))
             QCOMPARE(b.shell.scripted.shown.last().icon, QMessageBox::Warning);
+    }
+
+    // With Verify after Write the progress window reads the radio back: a lost block is an error
+    // naming where, and the document stays as it was; each operation leaves its log line.
+    void writeWithVerify_data()
+    {
+        QTest::addColumn<int>("dropWrite");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("equal") << 0 << "Write Data Completed. Verified.";
+        QTest::newRow("block lost") << 3 << "Verify failed: ";
+    }
+    void writeWithVerify()
+    {
+        QFETCH(int, dropWrite);
+        QFETCH(QString, result);
+        Bench b;
+        ProgramState &s = b.shell.state();
+        s.verifyAfterWrite = true;
+        b.radio.faults.dropWrite = dropWrite;
+        QStringList captions;
+        connect(&b.commands.transfer(), &Transfer::operationEnded, this, [&] {
+            if (b.commands.progressWindow())
+                captions << b.commands.progressWindow()->windowTitle();
+        });
+        b.commands.writeToRadio();
+        QTRY_COMPARE(b.shown().size(), 2);
+        QVERIFY2(b.shown().last().startsWith(result), qPrintable(b.shown().last()));
+        QCOMPARE(captions, (QStringList{"Write data to radio", "Verify data in radio"}));
+        QCOMPARE(b.shell.findChildWindow(QStringLiteral("frmCommChInfo")), nullptr); // no reload as after a read
+        const QList<LogEntry> log = readLog(programmingLogPath(s));
+        QCOMPARE(log.size(), 2);
+        QCOMPARE(log.at(0).operation + ' ' + log.at(0).result, QStringLiteral("write ok"));
+        QCOMPARE(log.at(1).operation + ' ' + log.at(1).result,
+                 QStringLiteral("verify ") + (dropWrite ? "failed" : "ok"));
+        QCOMPARE(log.at(1).file, QString()); // an untitled document names no file
+    }
+
+    // Escape during the read-back stops it at once: the write is complete, nothing to ask about.
+    void escapeDuringReadBackStopsIt()
+    {
+        Bench b;
+        b.shell.state().verifyAfterWrite = true;
+        connect(&b.commands.transfer(), &Transfer::operationEnded, this, [&](const TransferOutcome &o) {
+            if (o.mode == TransferMode::Write)
+                QTimer::singleShot(0, this, [&] { QTest::keyClick(b.commands.progressWindow(), Qt::Key_Escape); });
+        });
+        b.commands.writeToRadio();
+        const QString logPath = programmingLogPath(b.shell.state());
+        QTRY_COMPARE(readLog(logPath).size(), 2); // the write, then its read-back
+        QTRY_VERIFY(!b.commands.transfer().active() && !b.commands.progressWindow());
+        QTest::qWait(50); // nothing more is asked or told
+        QVERIFY(!b.commands.abandonQuestion());
+        QCOMPARE(b.shown(), QStringList{txt::WriteQuestion(kEnglish)});
+        const QList<LogEntry> log = readLog(logPath);
+        QCOMPARE(log.at(1).operation + ' ' + log.at(1).result + ' ' + log.at(1).message,
+                 QStringLiteral("verify failed Cancelled."));
     }
 
     // What the technician typed but did not yet leave reaches the image before the write.

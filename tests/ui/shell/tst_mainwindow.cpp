@@ -152,6 +152,7 @@ private slots:
     void qtTextsFollowTheLanguage();
     void channelListKeepsItsSize_data();
     void channelListKeepsItsSize();
+    void verifyAfterWriteSetting();
     void aboutAndHelp();
     void coreMessagesBecomeMessageBoxes();
     void realEditingWindows_data();
@@ -235,7 +236,7 @@ void TestMainWindow::menusTreeAndToolbar()
                                     "MWriteRadio", "About"}));
     QTEST(item(w.get(), "新建")->toolTip(), "newTip");
     QTEST(item(w.get(), "About")->toolTip(), "aboutTip");
-    QVERIFY(!item(w.get(), "MWriteRadio")->isVisible());
+    QVERIFY(item(w.get(), "MWriteRadio")->isVisible());
 }
 
 void TestMainWindow::missingLanguageKeys()
@@ -266,17 +267,19 @@ void TestMainWindow::separatorsAndHiddenItems()
                           "mnuDTMF", "mnuFleetSync", "-", "mnuTestFreq", "mnuEmbMsg", "mnuLocalMessage",
                           "mnuTestData", "-", "mnuBatchChannelEdit"}));
     QCOMPARE(menuLayout(w.get(), "mnuProgram"),
-             (QStringList{"mnuReadFromRadio", "mnuWriteToRadio", "mnuTestMode", "mnuWriteGroup", "-", "mnuPassWord"}));
+             (QStringList{"mnuReadFromRadio", "mnuWriteToRadio", "mnuTestMode", "mnuWriteGroup", "-",
+                          "mnuVerifyAfterWrite", "mnuPassWord", "mnuProgrammingLog"}));
     QCOMPARE(menuLayout(w.get(), "mnuView"), (QStringList{"mnuTreeView", "-", "mnuToolbar", "mnuStatusBar"}));
     QCOMPARE(menuLayout(w.get(), "mnuWindow"),
              (QStringList{"mnuCascade", "mnuTileH", "mnuTileV", "mnuArrange", "-", "mnuCloseAll", "-"}));
     QCOMPARE(menuLayout(w.get(), "mnuHelp"), (QStringList{"mnuHelpTopics", "-", "mnuAbout"}));
 
-    for (const char *hidden : {"mnuScanInfo", "mnuFleetSync", "mnuTestFreq", "mnuTestMode",
-                               "mnuWriteGroup", "mnuTools", "mnuTileH", "mnuTileV", "mnuArrange", "MnuCHEdit"})
+    for (const char *hidden : {"mnuScanInfo", "mnuFleetSync", "mnuTestFreq", "mnuTestMode", "mnuTools",
+                               "mnuTileH", "mnuTileV", "mnuArrange", "MnuCHEdit"})
         QVERIFY2(!item(w.get(), hidden)->isVisible(), hidden);
     for (const char *shown : {"mnuFile", "mnuModel", "mnuEdit", "mnuProgram", "mnuSetting", "mnuView", "mnuWindow",
-                              "mnuHelp", "mnuLocalMessage", "mnuPassWord", "mnuCloseAll", "mnuPrint"})
+                              "mnuHelp", "mnuLocalMessage", "mnuPassWord", "mnuCloseAll", "mnuPrint", "mnuWriteGroup",
+                              "mnuVerifyAfterWrite", "mnuProgrammingLog"})
         QVERIFY2(item(w.get(), shown)->isVisible(), shown);
     QVERIFY(item(w.get(), "mnuPrint")->isEnabled());
     // The channel-editing menu exists with its items, none of which does anything.
@@ -752,6 +755,30 @@ void TestMainWindow::placement()
         w->close();
     }
     QCOMPARE(env.placement->value(QStringLiteral("Settings/MainWidth")).toString(), QStringLiteral("12000"));
+}
+
+// On by default, kept in the settings store, both languages.
+void TestMainWindow::verifyAfterWriteSetting()
+{
+    Env env(kChinese);
+    {
+        auto w = env.window();
+        QAction *verify = item(w.get(), "mnuVerifyAfterWrite");
+        QVERIFY(verify->isCheckable() && verify->isChecked());
+        QVERIFY(env.state.verifyAfterWrite);
+        QCOMPARE(verify->text(), QStringLiteral("写入后校验(&V)"));
+        QCOMPARE(item(w.get(), "mnuWriteGroup")->text(), QStringLiteral("成批向对讲机写入数据(&G)"));
+        verify->trigger();
+        QVERIFY(!env.state.verifyAfterWrite);
+    }
+    env.state.verifyAfterWrite = true;
+    auto again = env.window();
+    QVERIFY(!item(again.get(), "mnuVerifyAfterWrite")->isChecked());
+    QVERIFY(!env.state.verifyAfterWrite);
+    env.state.languageIndex = kEnglish;
+    again->Change_Language();
+    QCOMPARE(item(again.get(), "mnuVerifyAfterWrite")->text(), QStringLiteral("&Verify after Write"));
+    QCOMPARE(item(again.get(), "mnuProgrammingLog")->text(), QStringLiteral("Programming &Log"));
 }
 
 void TestMainWindow::aboutAndHelp()

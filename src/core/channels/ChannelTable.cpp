@@ -41,6 +41,14 @@ void DeleteChannel(ProgramState &state, int index)
     RefreshAfterChannelChange(state);
 }
 
+void clearMemoryChannels(ProgramState &state)
+{
+    RadioImage &img = state.working;
+    for (int i = img.usedChannels() - 1; i >= 0; --i)
+        if (img.channels[i].channelNo != 0)
+            DeleteChannel(state, i);
+}
+
 bool ApplyChannelEdit(ProgramState &state, int row, int fieldId, const QString &valueIn)
 {
     QString value = valueIn;

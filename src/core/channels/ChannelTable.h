@@ -11,6 +11,9 @@ void NewChannel(ProgramState &state, int channelNo, const QString &rxText);
 // Removes the used slot at `index`; later slots move down one place.
 void DeleteChannel(ProgramState &state, int index);
 
+// Removes every channel but the VFO channel.
+void clearMemoryChannels(ProgramState &state);
+
 // The entry point for every edit of a channel field made in a window (row = channel number + 1).
 // False when the text is not one the field takes; the channel is then unchanged.
 bool ApplyChannelEdit(ProgramState &state, int row, int fieldId, const QString &value);

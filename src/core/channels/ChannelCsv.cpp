@@ -247,7 +247,8 @@ public:
     bool has(Column c) const { return columns.contains(c); }
     // The cell's text; empty when the row is short or the column is missing.
     QString cell(Column c) const { return record.fields.value(columns.value(c, -1)); }
-    QString cellOr(Column c, const QString &fallback) const { return has(c) ? cell(c) : fallback; }
+    // An empty or missing cell reads as `fallback`.
+    QString cellOr(Column c, const QString &fallback) const { return cell(c).isEmpty() ? fallback : cell(c); }
 
     void refuse(Column c, const QString &reason)
     {
@@ -367,9 +368,10 @@ void readTones(RowReader &row, CsvChannel &ch)
     } else if (mode == QLatin1String("tsql-r")) {
         take(row.ctcss(RToneFreq), ch.decode);
     } else if (mode == QLatin1String("dtcs")) {
-        if (needPolarity()) {
-            take(row.dcs(DtcsCode, QStringLiteral("023"), polarity[0]), ch.encode);
-            take(row.dcs(DtcsCode, QStringLiteral("023"), polarity[1]), ch.decode);
+        const std::optional<ToneParts> code = needPolarity() ? row.dcs(DtcsCode, QStringLiteral("023"), polarity[0]) : std::nullopt;
+        if (code) {
+            ch.encode = *code;
+            ch.decode = {polarity[1] == QLatin1Char('R') ? ToneFamily::DcsInverted : ToneFamily::DcsNormal, code->index};
         }
     } else if (mode == QLatin1String("dtcs-r")) {
         if (needPolarity())
@@ -566,7 +568,8 @@ bool applyChannelCsv(ProgramState &state, const QList<CsvChannel> &channels)
                 r.txPower = probe.txPower;
         }
     }
-    RefreshAfterChannelChange(state);
+    // New channels kept the priority channel consistent as they came (NewChannel); replacing a
+    // channel's values leaves it alone, as in the grid.
     if (state.channelViews)
         state.channelViews->channelsReloaded();
     return true;

@@ -1,6 +1,7 @@
 #include "channels/ChannelCsv.h"
 
 #include "channels/ChannelTable.h"
+#include "data/AtomicFile.h"
 #include "features/OptionRules.h"
 
 #include <QHash>
@@ -20,6 +21,9 @@ enum Column {
 const char *const kColumnNames[ColumnCount] = {
     "Location", "Name", "Frequency", "Duplex", "Offset", "Tone", "rToneFreq", "cToneFreq", "DtcsCode", "DtcsPolarity",
     "RxDtcsCode", "CrossMode", "Mode", "TStep", "Skip", "Power", "Comment", "URCALL", "RPT1CALL", "RPT2CALL", "DVCODE"};
+
+// Far more than 101 rows of any sensible spelling; a larger file is not a channel plan.
+constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
 
 // A TX this close to RX is a repeater pair written as a shift; farther away it is a split.
 constexpr qint64 kLargestShiftHz = 70'000'000;
@@ -464,6 +468,25 @@ QByteArray writeChannelCsv(const ProgramState &state)
         if (const int slot = findChannelSlot(state.working, ch); slot >= 0)
             out += csvLine(channelRow(state, state.working.channels[slot]));
     return out.toUtf8();
+}
+
+bool writeChannelCsvFile(const ProgramState &state, const QString &path, QString *error)
+{
+    return writeFileAtomically(path, writeChannelCsv(state), error);
+}
+
+CsvImport readChannelCsvFile(const ProgramState &state, const QString &path)
+{
+    QByteArray bytes;
+    CsvImport result;
+    if (!readWholeFile(path, &bytes, kMaxFileSize + 1, &result.error))
+        return result;
+    // Cut short, the last rows would be lost without a word.
+    if (bytes.size() > kMaxFileSize) {
+        result.error = QStringLiteral("%1 is larger than %2 MB").arg(path).arg(kMaxFileSize >> 20);
+        return result;
+    }
+    return readChannelCsv(state, bytes);
 }
 
 CsvImport readChannelCsv(const ProgramState &state, const QByteArray &bytes)

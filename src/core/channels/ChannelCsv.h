@@ -16,6 +16,8 @@ namespace veltramo {
 
 // The used channels (VFO as Location 0, then 1..100 ascending) as UTF-8 CSV with CRLF line ends.
 QByteArray writeChannelCsv(const ProgramState &state);
+// The same into a file that is replaced only once it is complete.
+bool writeChannelCsvFile(const ProgramState &state, const QString &path, QString *error = nullptr);
 
 // One problem of one row: "line 7, Frequency: 530.000000 is outside 400 - 480 MHz".
 struct CsvRefusal {
@@ -53,6 +55,8 @@ struct CsvImport {
 // Reads CSV and checks every row with the document's rules (band and its extended edge, the
 // 125 Hz raster, the tone lists, channel numbers). Nothing in the document changes.
 CsvImport readChannelCsv(const ProgramState &state, const QByteArray &bytes);
+// The same from a file; a file that cannot be read is the import's error.
+CsvImport readChannelCsvFile(const ProgramState &state, const QString &path);
 
 // Stores the rows into the working image as the grid would: an existing channel keeps what the
 // rows do not carry, a new one starts from the new-channel defaults. False, with nothing changed,

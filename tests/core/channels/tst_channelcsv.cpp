@@ -166,10 +166,8 @@ private slots:
         QCOMPARE(lines[2].section(QLatin1Char(','), 13, 15), columns);
     }
 
-    void quotesOnlyWhereNeeded()
+    void writesTheHeaderAndCrlfOnly()
     {
-        // Nothing the program writes needs quotes; the reader's quoting is checked above. So this
-        // only guards the header and the line ends.
         ProgramState s;
         resetForBand(s, 2);
         const QByteArray out = writeChannelCsv(s);

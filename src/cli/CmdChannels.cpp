@@ -13,16 +13,15 @@ namespace {
 int runExportCsv(Context &ctx, const Invocation &args)
 {
     ProgramState &s = ctx.state;
-    QString reason;
-    if (!openDocument(s, args.argument(0), &reason))
-        return fail(ctx, s.text(txt::FileError), reason);
+    if (const Outcome opened = openDocument(s, args.argument(0)); !opened)
+        return fail(ctx, opened.notice());
     const QString out = args.argument(1);
     if (out.isEmpty()) {
         ctx.out << QString::fromUtf8(writeChannelCsv(s));
         return Ok;
     }
-    if (!writeChannelCsvFile(s, out, &reason))
-        return fail(ctx, s.text(txt::FileError), reason);
+    if (const Outcome written = writeChannelCsvFile(s, out); !written)
+        return fail(ctx, written.notice());
     return Ok;
 }
 
@@ -34,12 +33,11 @@ int runImportCsv(Context &ctx, const Invocation &args)
         return usageError(ctx, args, QStringLiteral("give either --into BASE.dat or --band CODE"));
     const QString outPath = args.argument(1);
     if (const QString why = unsavableReason(outPath); !why.isEmpty())
-        return fail(ctx, s.text(txt::FileError), why);
+        return fail(ctx, fileError(s, why));
 
-    QString reason;
     if (args.isSet(into)) {
-        if (!openDocument(s, args.value(into), &reason))
-            return fail(ctx, s.text(txt::FileError), reason);
+        if (const Outcome opened = openDocument(s, args.value(into)); !opened)
+            return fail(ctx, opened.notice());
     } else {
         s.bandText = BandTextOfCode(args.number(band, 0));
         s.UpdateBandLimits();
@@ -48,15 +46,18 @@ int runImportCsv(Context &ctx, const Invocation &args)
 
     const CsvImport in = readChannelCsvFile(s, args.argument(0));
     if (!in.ok())
-        return fail(ctx, s.text(txt::FileError), in.error);
+        return fail(ctx, fileError(s, in.error));
+    QStringList refused;
     for (const CsvRefusal &r : in.refused)
-        ctx.err << r.text() << '\n';
-    if (!in.refused.isEmpty() && !args.isSet(QStringLiteral("skip-bad"))) {
-        ctx.err << QStringLiteral("%1 of %2 rows refused; nothing written (--skip-bad takes the others)")
-                       .arg(in.refusedLines().size())
-                       .arg(in.refusedLines().size() + in.channels.size())
-                << Qt::endl;
-        return Failed;
+        refused << r.text();
+    const QString rows = QStringLiteral("%1 of %2 rows refused")
+                             .arg(in.refusedLines().size())
+                             .arg(in.refusedLines().size() + in.channels.size());
+    if (!in.refused.isEmpty()) {
+        if (!args.isSet(QStringLiteral("skip-bad")))
+            return fail(ctx, Notice::error(rows + QStringLiteral("; nothing written (--skip-bad takes the others)"),
+                                           refused.join(QLatin1Char('\n'))));
+        tell(ctx, Notice::warning(rows + QStringLiteral(" and left out"), refused.join(QLatin1Char('\n'))));
     }
     if (args.isSet(band)) {
         QList<int> named;
@@ -65,11 +66,10 @@ int runImportCsv(Context &ctx, const Invocation &args)
         removeChannelsExcept(s, named);
     }
     if (!applyChannelCsv(s, in.channels))
-        return fail(ctx, QStringLiteral("the channel table has no room for the new channels"));
-    if (!WriteDataFile(s, outPath, &reason))
-        return fail(ctx, s.text(txt::FileError), reason);
-    ctx.err.flush();
-    ctx.out << QStringLiteral("%1 channels imported").arg(in.channels.size()) << Qt::endl;
+        return fail(ctx, Notice::error(QStringLiteral("the channel table has no room for the new channels")));
+    if (const Outcome saved = WriteDataFile(s, outPath); !saved)
+        return fail(ctx, saved.notice());
+    tell(ctx, Notice::result(QStringLiteral("%1 channels imported").arg(in.channels.size())));
     return Ok;
 }
 

@@ -85,14 +85,16 @@ private slots:
         const CliRun refused = cli({"import-csv", "--band", "2", path("bad.csv"), path("bad.dat")});
         QCOMPARE(refused.exitCode, 1);
         QCOMPARE(refused.errLines(),
-                 QStringList({"line 2, Frequency: 530.000000 is outside 400 - 480 MHz",
-                              "line 4, Location: 2 is given twice (line 3)",
-                              "2 of 3 rows refused; nothing written (--skip-bad takes the others)"}));
+                 QStringList({"2 of 3 rows refused; nothing written (--skip-bad takes the others)",
+                              "line 2, Frequency: 530.000000 is outside 400 - 480 MHz",
+                              "line 4, Location: 2 is given twice (line 3)"}));
         QVERIFY(!QFile::exists(path("bad.dat")));
 
         const CliRun skipped = cli({"import-csv", "--band", "2", "--skip-bad", path("bad.csv"), path("bad.dat")});
         QCOMPARE(skipped.exitCode, 0);
-        QCOMPARE(skipped.errLines().size(), 2);
+        QCOMPARE(skipped.errLines().value(0), QStringLiteral("2 of 3 rows refused and left out"));
+        QCOMPARE(skipped.errLines().size(), 3);
+        QCOMPARE(skipped.out, QStringLiteral("1 channels imported\n"));
         const ProgramState out = opened(path("bad.dat"));
         QCOMPARE(out.working.channelCount, qint16(2)); // the VFO and channel 2
         QCOMPARE(rxText(out, 2), QStringLiteral("440.000000"));

@@ -2,6 +2,7 @@
 
 #include "channels/ChannelTable.h"
 #include "data/AtomicFile.h"
+#include "data/Document.h"
 #include "features/OptionRules.h"
 
 #include <QHash>
@@ -470,9 +471,12 @@ QByteArray writeChannelCsv(const ProgramState &state)
     return out.toUtf8();
 }
 
-bool writeChannelCsvFile(const ProgramState &state, const QString &path, QString *error)
+Outcome writeChannelCsvFile(const ProgramState &state, const QString &path)
 {
-    return writeFileAtomically(path, writeChannelCsv(state), error);
+    QString reason;
+    if (!writeFileAtomically(path, writeChannelCsv(state), &reason))
+        return fileError(state, reason);
+    return {};
 }
 
 CsvImport readChannelCsvFile(const ProgramState &state, const QString &path)

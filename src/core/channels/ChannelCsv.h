@@ -17,7 +17,7 @@ namespace veltramo {
 // The used channels (VFO as Location 0, then 1..100 ascending) as UTF-8 CSV with CRLF line ends.
 QByteArray writeChannelCsv(const ProgramState &state);
 // The same into a file that is replaced only once it is complete.
-bool writeChannelCsvFile(const ProgramState &state, const QString &path, QString *error = nullptr);
+Outcome writeChannelCsvFile(const ProgramState &state, const QString &path);
 
 // One problem of one row: "line 7, Frequency: 530.000000 is outside 400 - 480 MHz".
 struct CsvRefusal {

@@ -59,7 +59,10 @@ bool StandardDialogs::listQuestion(QWidget *parent, const QString &title, const 
     yes->setEnabled(canAccept);
     QPushButton *no = buttons->addButton(cancel, QDialogButtonBox::RejectRole);
     no->setObjectName(QStringLiteral("cmdCancel"));
-    no->setDefault(true); // nothing is imported by a stray Enter
+    // Nothing is taken by a stray Enter: the safe button has the focus and is the default.
+    yes->setAutoDefault(false);
+    no->setDefault(true);
+    no->setFocus();
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);

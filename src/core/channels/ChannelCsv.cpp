@@ -6,8 +6,9 @@
 #include "features/OptionRules.h"
 
 #include <QHash>
-#include <QSet>
+#include <QStringList>
 
+#include <algorithm>
 #include <iterator>
 
 namespace veltramo {

@@ -3,6 +3,7 @@
 
 #include "channels/ChannelCsv.h"
 #include "channels/ChannelTable.h"
+#include "data/AtomicFile.h"
 #include "data/Document.h"
 #include "shell/Texts.h"
 
@@ -32,7 +33,7 @@ int runImportCsv(Context &ctx, const Invocation &args)
     if (args.isSet(into) == args.isSet(band))
         return usageError(ctx, args, QStringLiteral("give either --into BASE.dat or --band CODE"));
     const QString outPath = args.argument(1);
-    if (const QString why = unsavableReason(outPath); !why.isEmpty())
+    if (const QString why = saveRefusal(outPath); !why.isEmpty())
         return fail(ctx, fileError(s, why));
 
     if (args.isSet(into)) {

@@ -1,14 +1,14 @@
 // The file commands and the modal windows of the main window.
 #include "channels/ChannelCsv.h"
 #include "data/Document.h"
+#include "shell/ShellTexts.h"
 #include "shell/Texts.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/PortWindows.h"
-#include "shell/ShellTexts.h"
 #include "ui/shell/ShellWindows.h"
 
-#include <QFileInfo>
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 
 namespace veltramo::ui {

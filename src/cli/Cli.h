@@ -19,6 +19,7 @@ struct Context {
 };
 
 QList<Command> documentCommands();
+QList<Command> channelCsvCommands();
 QList<Command> linkCommands();
 QList<Command> reportCommands();
 

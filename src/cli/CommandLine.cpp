@@ -89,7 +89,9 @@ QString checkDeclared(const QCommandLineParser &parser, const QList<OptionSpec> 
                     return e;
     }
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() < command.arguments.size())
+    const qsizetype required =
+        std::count_if(command.arguments.begin(), command.arguments.end(), [](const ArgumentSpec &a) { return !a.optional; });
+    if (positional.size() < required)
         return QStringLiteral("%1 needs %2").arg(command.name, command.arguments.at(positional.size()).name);
     if (positional.size() > command.arguments.size())
         return QStringLiteral("%1 takes %2; %3 is one too many")
@@ -229,7 +231,7 @@ QString synopsis(const Command &command)
     for (const OptionSpec &o : command.options)
         parts << QLatin1Char('[') + optionLabel(o) + QLatin1Char(']') + (o.repeatable ? QStringLiteral("...") : QString());
     for (const ArgumentSpec &a : command.arguments)
-        parts << a.name;
+        parts << (a.optional ? QLatin1Char('[') + a.name + QLatin1Char(']') : a.name);
     return parts.join(QLatin1Char(' '));
 }
 

@@ -48,6 +48,7 @@ struct OptionSpec {
 struct ArgumentSpec {
     QString name; // as the synopsis shows it, e.g. "OUT.dat"
     QString help;
+    bool optional = false; // only the last arguments may be optional
 };
 
 struct Command {

@@ -15,7 +15,10 @@ using namespace veltramo;
 
 namespace {
 
-QList<cli::Command> allCommands() { return cli::documentCommands() + cli::reportCommands() + cli::linkCommands(); }
+QList<cli::Command> allCommands()
+{
+    return cli::documentCommands() + cli::channelCsvCommands() + cli::reportCommands() + cli::linkCommands();
+}
 
 // Notices of core rules, told as every other notice of the command line.
 class TerminalNotices : public NoticeSink {

@@ -41,6 +41,14 @@ void DeleteChannel(ProgramState &state, int index)
     RefreshAfterChannelChange(state);
 }
 
+void removeChannelsExcept(ProgramState &state, const QList<int> &keep)
+{
+    RadioImage &img = state.working;
+    for (int i = img.usedChannels() - 1; i >= 0; --i)
+        if (img.channels[i].channelNo != 0 && !keep.contains(img.channels[i].channelNo))
+            DeleteChannel(state, i);
+}
+
 bool ApplyChannelEdit(ProgramState &state, int row, int fieldId, const QString &valueIn)
 {
     QString value = valueIn;

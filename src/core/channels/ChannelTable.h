@@ -2,6 +2,7 @@
 
 #include "shell/ProgramState.h"
 
+#include <QList>
 #include <QString>
 
 namespace veltramo {
@@ -10,6 +11,9 @@ namespace veltramo {
 void NewChannel(ProgramState &state, int channelNo, const QString &rxText);
 // Removes the used slot at `index`; later slots move down one place.
 void DeleteChannel(ProgramState &state, int index);
+
+// Removes every channel but the VFO channel and the channels numbered in `keep`.
+void removeChannelsExcept(ProgramState &state, const QList<int> &keep);
 
 // The entry point for every edit of a channel field made in a window (row = channel number + 1).
 // False when the text is not one the field takes; the channel is then unchanged.

@@ -252,6 +252,32 @@ bool isToneCode(const QString &code)
     }
 }
 
+ToneParts toneParts(const QString &code)
+{
+    if (!isToneCode(code) || code == QLatin1String(kNoTone))
+        return {};
+    static constexpr ToneFamily families[] = {ToneFamily::None, ToneFamily::Ctcss, ToneFamily::DcsNormal,
+                                              ToneFamily::DcsInverted};
+    return {families[code.left(2).toInt(nullptr, 16)], code.right(2).toInt(nullptr, 16)};
+}
+
+QString toneCode(ToneParts parts)
+{
+    if (parts.family == ToneFamily::None)
+        return QString::fromLatin1(kNoTone);
+    return QStringLiteral("%1%2").arg(int(parts.family), 2, 10, QLatin1Char('0')).arg(parts.index, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+QStringList ctcssTexts() { return toneTexts().mid(kCtcssFirst, kDcsNormalFirst - kCtcssFirst); }
+
+QStringList dcsNumbers()
+{
+    QStringList l;
+    for (const char *d : kDcs)
+        l << QLatin1String(d);
+    return l;
+}
+
 QStringList unmuteTexts(int languageIndex, bool decode)
 {
     return decode ? txt::UnmuteDecodeItems(languageIndex) : txt::UnmuteNoDecodeItems(languageIndex);

@@ -13,7 +13,7 @@ inline constexpr int kToneListSize = 283;
 inline constexpr int kFieldRx = 1;
 inline constexpr int kFieldTx = 2;
 inline constexpr int kFieldDecode = 3, kFieldEncode = 4, kFieldPower = 5, kFieldScan = 6, kFieldSignalling = 7;
-inline constexpr int kFieldUnmute = 10, kFieldAutodial = 12, kFieldScanNumber = 15;
+inline constexpr int kFieldSpacing = 9, kFieldUnmute = 10, kFieldAutodial = 12, kFieldScanNumber = 15;
 
 // Channel number text: 0 is "VFO".
 QString ChannelText(int channelNo);
@@ -41,6 +41,22 @@ QString ToneCodeFromText(const ProgramState &state, const QString &text);
 QString ToneTextFromCode(const ProgramState &state, const QString &code);
 // "FFFF" or the code of an entry of the tone list ("01nn" CTCSS, "02nn"/"03nn" DCS, hex in capitals).
 bool isToneCode(const QString &code);
+
+// A tone code taken apart: its family and the position within that family's list.
+// The values are the code's family byte.
+enum class ToneFamily { None = 0, Ctcss = 1, DcsNormal = 2, DcsInverted = 3 };
+struct ToneParts {
+    ToneFamily family = ToneFamily::None;
+    int index = 0;
+    bool isDcs() const { return family == ToneFamily::DcsNormal || family == ToneFamily::DcsInverted; }
+    bool operator==(const ToneParts &) const = default;
+};
+// The parts of a code that isToneCode accepts; anything else is no tone.
+ToneParts toneParts(const QString &code);
+QString toneCode(ToneParts parts);
+// The CTCSS tones as the list shows them ("67.0") and the DCS code numbers ("017"), in list order.
+QStringList ctcssTexts();
+QStringList dcsNumbers();
 
 // Cell-level conversions of the editable channel fields by field number 1..17. A text that is not
 // one of the field's (an unknown caption, a non-numeric number) is refused: false, nothing changed.

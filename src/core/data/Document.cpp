@@ -34,11 +34,6 @@ bool readImageFile(const QString &path, RadioImage *image, QString *error)
     return true;
 }
 
-Notice fileError(const ProgramState &state, const QString &reason)
-{
-    return Notice::error(state.text(txt::FileError), reason);
-}
-
 void readCompanion(ProgramState &state, const QString &dataPath)
 {
     if (!state.testMode)
@@ -68,6 +63,11 @@ QString trimBlanks(const QString &text)
 }
 
 } // namespace
+
+Notice fileError(const ProgramState &state, const QString &reason)
+{
+    return Notice::error(state.text(txt::FileError), reason);
+}
 
 void applyImageDefaults(ProgramState &state)
 {

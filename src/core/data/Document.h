@@ -19,6 +19,9 @@ bool IsUnchanged(const ProgramState &state);
 
 // Reads a data file into the saved image (and its ".ted" companion in test mode), then copies it to
 // the working image. A failure notice, with nothing changed, when the file cannot be read or is not a data file.
+// "file error." with the reason beneath it.
+Notice fileError(const ProgramState &state, const QString &reason);
+
 Outcome ReadDataFile(ProgramState &state, const QString &path);
 // Writes the working image (and its ".ted" companion in test mode). The file is replaced only when
 // the whole image was written; on failure the old file and the saved image stay as they were.

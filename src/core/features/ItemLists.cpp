@@ -37,8 +37,12 @@ QStringList OptionItems(int identifier, int lang)
     case opt::TailSelect: return {optxt::None(lang), QStringLiteral("55.2Hz"), QStringLiteral("259.2Hz")};
     case opt::TbstFreq:
         return {QStringLiteral("1750Hz"), QStringLiteral("2100Hz"), QStringLiteral("1000Hz"), QStringLiteral("1450Hz")};
-    case opt::StepIndex:
-        return {QStringLiteral("5KHz"), QStringLiteral("6.25KHz"), QStringLiteral("12.5KHz"), QStringLiteral("25KHz")};
+    case opt::StepIndex: {
+        QStringList steps;
+        for (double khz : kStepKhz)
+            steps << QString::number(khz) + QStringLiteral("KHz");
+        return steps;
+    }
     case opt::CrystalIndex: return {QStringLiteral("13M"), QStringLiteral("26M")};
     case opt::MicSens: return optxt::MicSensList(lang);
     case opt::VoicePrompt: return optxt::VoicePromptList(lang);

@@ -20,6 +20,9 @@ inline constexpr int WorkMode = 205, StepIndex = 206, SimKey = 207, Sq0 = 208, S
 inline constexpr int TotReKeyTime = 211, TotResetTime = 212, TailSelect = 213, TbstFreq = 214;
 } // namespace opt
 
+// The channel steps of the Step list in kHz, by StepIndex.
+inline constexpr double kStepKhz[] = {5, 6.25, 12.5, 25};
+
 // The numeric 16-bit field an identifier edits, or null (codes, power select, unknown identifiers).
 qint16 *OptionField(OptionBlock &block, int identifier);
 qint16 OptionValue(const ProgramState &state, int identifier);

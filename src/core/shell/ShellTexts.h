@@ -14,6 +14,8 @@ inline constexpr LangText Save{"&Save", "保存(&S)"};
 inline constexpr LangText SaveAs{"Save &As", "另存为(&A)"};
 inline constexpr LangText Print{"&Print", "打印(&P)"};
 inline constexpr LangText Exit{"E&xit", "退出(&X)"};
+inline constexpr LangText ImportChannels{"&Import Channels...", "导入信道(&I)..."};
+inline constexpr LangText ExportChannels{"&Export Channels...", "导出信道(&E)..."};
 inline constexpr LangText Model{"&Model", "机型(&M)"};
 inline constexpr LangText ModelInformation{"&Model Information", "机型信息(&M)"};
 inline constexpr LangText Edit{"&Edit", "编辑(E)"};
@@ -90,5 +92,12 @@ inline constexpr LangText PrintTitle{"Print", "打印"};
 
 // Tree panel's hide button.
 inline constexpr LangText HideTree{"Hide", "隐藏"};
+
+// Channels in and out as CSV.
+inline constexpr LangText CsvFileLabel{"CSV File", "CSV 文件"};
+inline constexpr LangText ImportChannelsTitle{"Import Channels", "导入信道"};
+inline constexpr LangText RowsRefused{"%1 of %2 rows are refused:", "%2 行中有 %1 行被拒绝："};
+inline constexpr LangText ImportOthers{"Import the others", "导入其他行"};
+inline constexpr LangText NoRoomForChannels{"The channel table has no room for the new channels.", "信道表已满，无法加入新信道。"};
 
 } // namespace veltramo::shelltxt

@@ -2,7 +2,13 @@
 
 #include "data/Bands.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace veltramo::ui {
 
@@ -29,6 +35,38 @@ void StandardDialogs::notice(QWidget *parent, const Notice &n)
     QMessageBox box(noticeIcon(n.kind), QString::fromLatin1(kProductName), n.text, QMessageBox::Ok, parent);
     box.setInformativeText(n.detail);
     box.exec();
+}
+
+bool StandardDialogs::listQuestion(QWidget *parent, const QString &title, const QString &text,
+                                   const QStringList &items, const QString &accept, const QString &cancel,
+                                   bool canAccept)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("dlgListQuestion"));
+    dialog.setWindowTitle(title);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *label = new QLabel(text);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    auto *list = new QListWidget;
+    list->setObjectName(QStringLiteral("lstItems"));
+    list->addItems(items);
+    list->setMinimumWidth(list->sizeHintForColumn(0) + 40);
+    layout->addWidget(list);
+    auto *buttons = new QDialogButtonBox;
+    QPushButton *yes = buttons->addButton(accept, QDialogButtonBox::AcceptRole);
+    yes->setObjectName(QStringLiteral("cmdAccept"));
+    yes->setEnabled(canAccept);
+    QPushButton *no = buttons->addButton(cancel, QDialogButtonBox::RejectRole);
+    no->setObjectName(QStringLiteral("cmdCancel"));
+    // Nothing is taken by a stray Enter: the safe button has the focus and is the default.
+    yes->setAutoDefault(false);
+    no->setDefault(true);
+    no->setFocus();
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QString qtFileFilter(const QString &programFilter)

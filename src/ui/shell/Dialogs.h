@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -21,6 +22,10 @@ public:
     // A notice as a message box with the icon of its kind and an OK button; the detail is the
     // box's informative text.
     virtual void notice(QWidget *parent, const Notice &notice) = 0;
+    // A question over a list of items (refused rows, say) with two buttons; true for `accept`.
+    // `accept` is offered only when `canAccept` is set.
+    virtual bool listQuestion(QWidget *parent, const QString &title, const QString &text, const QStringList &items,
+                              const QString &accept, const QString &cancel, bool canAccept) = 0;
     // Empty text when cancelled. `filter` uses the "Label (*.ext)|*.ext" form of the program's texts.
     virtual QString openFileName(QWidget *parent, const QString &filter, const QString &initialPath = QString()) = 0;
     virtual QString saveFileName(QWidget *parent, const QString &filter, const QString &initialPath = QString()) = 0;
@@ -31,6 +36,8 @@ public:
     QMessageBox::StandardButton message(QWidget *parent, const QString &text, QMessageBox::Icon icon,
                                         QMessageBox::StandardButtons buttons, const QString &title) override;
     void notice(QWidget *parent, const Notice &notice) override;
+    bool listQuestion(QWidget *parent, const QString &title, const QString &text, const QStringList &items,
+                      const QString &accept, const QString &cancel, bool canAccept) override;
     QString openFileName(QWidget *parent, const QString &filter, const QString &initialPath) override;
     QString saveFileName(QWidget *parent, const QString &filter, const QString &initialPath) override;
 };

@@ -213,6 +213,9 @@ void frmMain::buildMenus()
     call(addMenuItem(file, "mnuSave", &Save), &frmMain::fileSave);
     call(addMenuItem(file, "mnuSaveAs", &SaveAs), &frmMain::fileSaveAs);
     file->addSeparator();
+    call(addMenuItem(file, "mnuImportChannels", &ImportChannels), &frmMain::importChannels);
+    call(addMenuItem(file, "mnuExportChannels", &ExportChannels), &frmMain::exportChannels);
+    file->addSeparator();
     QAction *print = addMenuItem(file, "mnuPrint", &Print);
     connect(print, &QAction::triggered, this, [this] { showPrintWindow(); });
     file->addSeparator();

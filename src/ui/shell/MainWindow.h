@@ -74,6 +74,9 @@ public:
     void fileOpen();
     void fileSave();
     void fileSaveAs();
+    // Channels in and out as CSV.
+    void importChannels();
+    void exportChannels();
 
     // Modal windows of the shell; each returns the open window (it deletes itself when closed).
     QWidget *showModelWindow();

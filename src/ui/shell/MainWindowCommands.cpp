@@ -1,10 +1,14 @@
 // The file commands and the modal windows of the main window.
+#include "channels/ChannelCsv.h"
 #include "data/Document.h"
+#include "shell/ShellTexts.h"
 #include "shell/Texts.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/PortWindows.h"
 #include "ui/shell/ShellWindows.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 
 namespace veltramo::ui {
@@ -98,6 +102,52 @@ void frmMain::fileSave()
 }
 
 void frmMain::fileSaveAs() { saveAsWithDialog(); }
+
+namespace {
+QString csvFilter(const ProgramState &state)
+{
+    return state.text(shelltxt::CsvFileLabel) + QStringLiteral(" (*.csv)|*.csv");
+}
+} // namespace
+
+void frmMain::exportChannels()
+{
+    const QFileInfo document(m_state.documentPath);
+    const QString suggested = document.dir().filePath(document.completeBaseName() + QStringLiteral(".csv"));
+    const QString path = m_dialogs.saveFileName(this, csvFilter(m_state), suggested);
+    if (path.isEmpty())
+        return;
+    if (const Outcome written = writeChannelCsvFile(m_state, path); !written)
+        notify(written.notice());
+}
+
+void frmMain::importChannels()
+{
+    const QString path = m_dialogs.openFileName(this, csvFilter(m_state));
+    if (path.isEmpty())
+        return;
+    const CsvImport in = readChannelCsvFile(m_state, path);
+    if (!in.ok()) {
+        notify(fileError(m_state, in.error));
+        return;
+    }
+    if (!in.refused.isEmpty()) {
+        QStringList rows;
+        for (const CsvRefusal &r : in.refused)
+            rows << r.text();
+        const int refused = int(in.refusedLines().size());
+        const QString text =
+            m_state.text(shelltxt::RowsRefused).arg(refused).arg(refused + int(in.channels.size()));
+        if (!m_dialogs.listQuestion(this, m_state.text(shelltxt::ImportChannelsTitle), text, rows,
+                                    m_state.text(shelltxt::ImportOthers), m_state.text(txt::CancelButton),
+                                    !in.channels.isEmpty()))
+            return;
+    }
+    // One step: the open channel windows are told once, through the channel views, and the
+    // document counts as modified because the working image now differs from the saved one.
+    if (!applyChannelCsv(m_state, in.channels))
+        notify(Notice::error(m_state.text(shelltxt::NoRoomForChannels)));
+}
 
 // --- modal windows --------------------------------------------------------------------------
 

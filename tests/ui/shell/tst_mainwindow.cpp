@@ -261,7 +261,8 @@ void TestMainWindow::separatorsAndHiddenItems()
     Env env;
     auto w = env.window();
     QCOMPARE(menuLayout(w.get(), "mnuFile"),
-             (QStringList{"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "-", "mnuPrint", "-", "mnuExit"}));
+             (QStringList{"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "-", "mnuImportChannels", "mnuExportChannels", "-",
+                          "mnuPrint", "-", "mnuExit"}));
     QCOMPARE(menuLayout(w.get(), "mnuEdit"),
              (QStringList{"mnuChannelInfo", "-", "mnuFunctionSetup", "mnuKeySetting", "mnuScanInfo", "mnuRadio", "-",
                           "mnuDTMF", "mnuFleetSync", "-", "mnuTestFreq", "mnuEmbMsg", "mnuLocalMessage",

@@ -51,6 +51,26 @@ public:
     {
         shown.append({n.text, ui::noticeIcon(n.kind), QMessageBox::Ok, QString(), n.detail});
     }
+    // List questions: what was asked, and the next answers (default: the accepting button when offered).
+    struct ListAsked {
+        QString title, text;
+        QStringList items;
+        QString accept, cancel;
+        bool canAccept;
+    };
+    QList<ListAsked> listAsked;
+    std::deque<bool> listAnswers;
+    bool listQuestion(QWidget *, const QString &title, const QString &text, const QStringList &items,
+                      const QString &accept, const QString &cancel, bool canAccept) override
+    {
+        listAsked.append({title, text, items, accept, cancel, canAccept});
+        bool answer = canAccept;
+        if (!listAnswers.empty()) {
+            answer = listAnswers.front() && canAccept;
+            listAnswers.pop_front();
+        }
+        return answer;
+    }
     QString openFileName(QWidget *, const QString &filter, const QString &initial) override { return next(filter, initial); }
     QString saveFileName(QWidget *, const QString &filter, const QString &initial) override { return next(filter, initial); }
     QStringList texts() const

@@ -25,7 +25,7 @@ using Run = CliRun;
 
 } // namespace
 
-class CliRadioTest : public QObject {
+class TestCliRadio : public QObject {
     Q_OBJECT
 private slots:
     void init();
@@ -51,13 +51,13 @@ private:
     QString m_link;
 };
 
-void CliRadioTest::init()
+void TestCliRadio::init()
 {
     QVERIFY(m_dir.isValid());
     m_link = m_dir.filePath(QStringLiteral("radio"));
 }
 
-void CliRadioTest::cleanup()
+void TestCliRadio::cleanup()
 {
     if (m_radio.state() != QProcess::NotRunning) {
         m_radio.terminate();
@@ -67,7 +67,7 @@ void CliRadioTest::cleanup()
     }
 }
 
-bool CliRadioTest::startRadio(const QStringList &args)
+bool TestCliRadio::startRadio(const QStringList &args)
 {
     m_radio.start(kBin + QStringLiteral("/veltramo-radio"), QStringList{"--link", m_link} + args);
     if (!m_radio.waitForStarted(5000))
@@ -81,7 +81,7 @@ bool CliRadioTest::startRadio(const QStringList &args)
     return path.startsWith(QLatin1String("/dev/")) && QFile::exists(m_link);
 }
 
-Run CliRadioTest::cli(const QStringList &args, const QString &password, const QString &appDir, const QByteArray &input)
+Run TestCliRadio::cli(const QStringList &args, const QString &password, const QString &appDir, const QByteArray &input)
 {
     QProcessEnvironment env = cliEnvironment();
     if (!password.isEmpty())
@@ -92,7 +92,7 @@ Run CliRadioTest::cli(const QStringList &args, const QString &password, const QS
                   env, QString(), input);
 }
 
-void CliRadioTest::readThenWrite()
+void TestCliRadio::readThenWrite()
 {
     const QString dump = m_dir.filePath(QStringLiteral("dump.bin"));
     QVERIFY(startRadio({"--password", "2468", "--dump", dump}));
@@ -129,7 +129,7 @@ void CliRadioTest::readThenWrite()
     QCOMPARE(obj.value(QStringLiteral("writtenFlags")).toString(), QStringLiteral("11100"));
 }
 
-void CliRadioTest::wrongPassword()
+void TestCliRadio::wrongPassword()
 {
     QVERIFY(startRadio({"--password", "2468"}));
     const QString dat = m_dir.filePath(QStringLiteral("none.dat"));
@@ -139,7 +139,7 @@ void CliRadioTest::wrongPassword()
     QVERIFY(!QFile::exists(dat)); // only a successful read writes the file
 }
 
-void CliRadioTest::portMissing()
+void TestCliRadio::portMissing()
 {
     const QString dat = m_dir.filePath(QStringLiteral("none.dat"));
     Run read = cli({"read", "--port", m_dir.filePath(QStringLiteral("nothing-here")), dat});
@@ -153,7 +153,7 @@ void CliRadioTest::portMissing()
     QCOMPARE(usage.exitCode, 2);
 }
 
-void CliRadioTest::testModeCarriesTestData()
+void TestCliRadio::testModeCarriesTestData()
 {
     // An installation with the factory marker: the read saves the radio's test data beside the data
     // file, the write sends the companion's values first.
@@ -197,7 +197,7 @@ void CliRadioTest::testModeCarriesTestData()
     QCOMPARE(decodeTestDataBlock(block)[6], demo[6]);
 }
 
-void CliRadioTest::readChecksTheFileFirst_data()
+void TestCliRadio::readChecksTheFileFirst_data()
 {
     QTest::addColumn<QString>("out"); // relative to the test's folder
     QTest::addColumn<QString>("reason");
@@ -207,7 +207,7 @@ void CliRadioTest::readChecksTheFileFirst_data()
     QTest::newRow("a device") << "/dev/null" << "/dev/null is a device, not a regular file";
 }
 
-void CliRadioTest::readChecksTheFileFirst()
+void TestCliRadio::readChecksTheFileFirst()
 {
     QFETCH(QString, out);
     QFETCH(QString, reason);
@@ -231,7 +231,7 @@ void CliRadioTest::readChecksTheFileFirst()
     QVERIFY2(!QFile::exists(trace), "the radio was called although the file could not be saved");
 }
 
-void CliRadioTest::completedOnlyWhenSaved()
+void TestCliRadio::completedOnlyWhenSaved()
 {
     // Paced like a real line, the read takes seconds: long enough to take the folder away meanwhile.
     QVERIFY(startRadio({"--baud", "9600"}));
@@ -264,7 +264,7 @@ void CliRadioTest::completedOnlyWhenSaved()
     QVERIFY2(err.startsWith(QStringLiteral("file error.\n")), qPrintable(err));
 }
 
-void CliRadioTest::passwordFromStandardInput_data()
+void TestCliRadio::passwordFromStandardInput_data()
 {
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<int>("exitCode");
@@ -274,7 +274,7 @@ void CliRadioTest::passwordFromStandardInput_data()
     QTest::newRow("a wrong one") << QByteArray("1357\n") << 1;
 }
 
-void CliRadioTest::passwordFromStandardInput()
+void TestCliRadio::passwordFromStandardInput()
 {
     QFETCH(QByteArray, input);
     QFETCH(int, exitCode);
@@ -297,7 +297,7 @@ void CliRadioTest::passwordFromStandardInput()
 }
 
 // A trace that cannot be written is reported once; the read goes on and saves its file.
-void CliRadioTest::traceOnFullDisk()
+void TestCliRadio::traceOnFullDisk()
 {
     if (!QFile::exists(QStringLiteral("/dev/full")))
         QSKIP("no /dev/full on this system");
@@ -309,5 +309,5 @@ void CliRadioTest::traceOnFullDisk()
     QVERIFY(QFile::exists(dat));
 }
 
-QTEST_MAIN(CliRadioTest)
+QTEST_MAIN(TestCliRadio)
 #include "tst_cli_radio.moc"

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class CliUsageTest : public QObject {
+class TestCliUsage : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -191,5 +191,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(CliUsageTest)
+QTEST_MAIN(TestCliUsage)
 #include "tst_cli_usage.moc"

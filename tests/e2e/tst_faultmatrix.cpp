@@ -27,7 +27,7 @@ QList<Outcome> g_table;
 
 } // namespace
 
-class FaultMatrixTest : public QObject {
+class TestFaultMatrix : public QObject {
     Q_OBJECT
 
 private slots:
@@ -39,7 +39,7 @@ private:
     QProcess *startRadio(const QTemporaryDir &dir, const QStringList &args, QString *link);
 };
 
-QProcess *FaultMatrixTest::startRadio(const QTemporaryDir &dir, const QStringList &args, QString *link)
+QProcess *TestFaultMatrix::startRadio(const QTemporaryDir &dir, const QStringList &args, QString *link)
 {
     *link = dir.filePath(QStringLiteral("radio"));
     auto *radio = new QProcess(this);
@@ -54,7 +54,7 @@ QProcess *FaultMatrixTest::startRadio(const QTemporaryDir &dir, const QStringLis
     return radio;
 }
 
-void FaultMatrixTest::matrix_data()
+void TestFaultMatrix::matrix_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("scenario");
@@ -101,7 +101,7 @@ void FaultMatrixTest::matrix_data()
     }
 }
 
-void FaultMatrixTest::matrix()
+void TestFaultMatrix::matrix()
 {
     QFETCH(QString, fault);
     QFETCH(int, scenario);
@@ -173,7 +173,7 @@ void FaultMatrixTest::matrix()
     }
 }
 
-void FaultMatrixTest::cleanupTestCase()
+void TestFaultMatrix::cleanupTestCase()
 {
     QString table = QStringLiteral("\n| fault | operation | outcome |\n|---|---|---|\n");
     for (const Outcome &o : g_table)
@@ -181,5 +181,5 @@ void FaultMatrixTest::cleanupTestCase()
     qInfo().noquote() << table;
 }
 
-QTEST_MAIN(FaultMatrixTest)
+QTEST_MAIN(TestFaultMatrix)
 #include "tst_faultmatrix.moc"

@@ -88,7 +88,7 @@ void richImage(ProgramState &s)
 
 } // namespace
 
-class MemoryMapTest : public QObject {
+class TestMemoryMap : public QObject {
     Q_OBJECT
 private slots:
     void channelAddresses_data();
@@ -108,7 +108,7 @@ private slots:
     void passwordOfReply();
 };
 
-void MemoryMapTest::channelAddresses_data()
+void TestMemoryMap::channelAddresses_data()
 {
     QTest::addColumn<int>("channel");
     QTest::addColumn<int>("address");
@@ -121,14 +121,14 @@ void MemoryMapTest::channelAddresses_data()
     QTest::newRow("negative") << -1 << -1;
 }
 
-void MemoryMapTest::channelAddresses()
+void TestMemoryMap::channelAddresses()
 {
     QFETCH(int, channel);
     QFETCH(int, address);
     QCOMPARE(channelAddress(channel), address);
 }
 
-void MemoryMapTest::wireFrequency_data()
+void TestMemoryMap::wireFrequency_data()
 {
     QTest::addColumn<QByteArray>("digits");
     QTest::addColumn<quint32>("wire");
@@ -139,7 +139,7 @@ void MemoryMapTest::wireFrequency_data()
     QTest::newRow("not digits") << QByteArray("4460x6250") << 0xFFFFFFFFu;
 }
 
-void MemoryMapTest::wireFrequency()
+void TestMemoryMap::wireFrequency()
 {
     QFETCH(QByteArray, digits);
     QFETCH(quint32, wire);
@@ -150,7 +150,7 @@ void MemoryMapTest::wireFrequency()
         QCOMPARE(frequencyFromWire(wire), QStringLiteral("FFFFFFFFF"));
 }
 
-void MemoryMapTest::writeConversion()
+void TestMemoryMap::writeConversion()
 {
     ProgramState s;
     richImage(s);
@@ -205,7 +205,7 @@ void MemoryMapTest::writeConversion()
     QCOMPARE(m.mid(0x0A5E, 0x1000 - 0x0A5E), blank().mid(0x0A5E));
 }
 
-void MemoryMapTest::writeCleansTexts()
+void TestMemoryMap::writeCleansTexts()
 {
     ProgramState s;
     richImage(s);
@@ -228,7 +228,7 @@ void MemoryMapTest::writeCleansTexts()
     QCOMPARE(rest, before);
 }
 
-void MemoryMapTest::powerSelectOnlyIn446()
+void TestMemoryMap::powerSelectOnlyIn446()
 {
     ProgramState s;
     richImage(s);
@@ -240,7 +240,7 @@ void MemoryMapTest::powerSelectOnlyIn446()
     QCOMPARE(quint8(m.at(0x08AC)), quint8(1)); // 1 in every other band
 }
 
-void MemoryMapTest::roundTrip()
+void TestMemoryMap::roundTrip()
 {
     ProgramState s;
     richImage(s);
@@ -301,7 +301,7 @@ void MemoryMapTest::roundTrip()
     QCOMPARE(b.broadcastEnable, qint16(1));
 }
 
-void MemoryMapTest::readEdges()
+void TestMemoryMap::readEdges()
 {
     QByteArray m = blank();
     m.replace(0x0880, 32, QByteArray(32, '\0'));
@@ -347,7 +347,7 @@ void MemoryMapTest::readEdges()
     QCOMPARE(s.bandText, QString::fromLatin1(kBand400)); // band byte FFh
 }
 
-void MemoryMapTest::readRangeChecks_data()
+void TestMemoryMap::readRangeChecks_data()
 {
     QTest::addColumn<int>("address");
     QTest::addColumn<int>("byte");
@@ -369,7 +369,7 @@ void MemoryMapTest::readRangeChecks_data()
     QTest::newRow("08E4 side tone above") << 0x08E4 << 5 << 1 << 2010;
 }
 
-void MemoryMapTest::readRangeChecks()
+void TestMemoryMap::readRangeChecks()
 {
     QFETCH(int, address);
     QFETCH(int, byte);
@@ -390,7 +390,7 @@ void MemoryMapTest::readRangeChecks()
     QCOMPARE(int(value), expected);
 }
 
-void MemoryMapTest::embInfoConversion()
+void TestMemoryMap::embInfoConversion()
 {
     QByteArray m = blank();
     m[0x0A80] = char(0x12); // flags 1 and 4
@@ -437,7 +437,7 @@ void MemoryMapTest::embInfoConversion()
     QCOMPARE(backFlags, (CapabilityFlags{1, 1, 0, 0, 1}));
 }
 
-void MemoryMapTest::testDataBlock()
+void TestMemoryMap::testDataBlock()
 {
     const TestData d{1, 2, 3, 4, 5, 1000, 7, 8, 1024, 10, 11, 12, 13, 255, 0, 0};
     const QByteArray b = encodeTestDataBlock(d);
@@ -449,7 +449,7 @@ void MemoryMapTest::testDataBlock()
     QCOMPARE(shortened[13], qint16(0));
 }
 
-void MemoryMapTest::passwordOfReply_data()
+void TestMemoryMap::passwordOfReply_data()
 {
     QTest::addColumn<QByteArray>("password");
     QTest::addColumn<QString>("text");
@@ -459,7 +459,7 @@ void MemoryMapTest::passwordOfReply_data()
     QTest::newRow("trailing blank") << QByteArray("AB \xFF", 4) << "AB";
 }
 
-void MemoryMapTest::passwordOfReply()
+void TestMemoryMap::passwordOfReply()
 {
     QFETCH(QByteArray, password);
     QFETCH(QString, text);
@@ -467,5 +467,5 @@ void MemoryMapTest::passwordOfReply()
     QCOMPARE(veltramo::passwordOfReply(reply), text);
 }
 
-QTEST_MAIN(MemoryMapTest)
+QTEST_MAIN(TestMemoryMap)
 #include "tst_memorymap.moc"

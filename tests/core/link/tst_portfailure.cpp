@@ -41,7 +41,7 @@ QString ownGroupName()
 
 } // namespace
 
-class PortFailureTest : public QObject {
+class TestPortFailure : public QObject {
     Q_OBJECT
 private slots:
     void detail_data()
@@ -105,5 +105,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PortFailureTest)
+QTEST_GUILESS_MAIN(TestPortFailure)
 #include "tst_portfailure.moc"

@@ -83,7 +83,7 @@ template <typename Condition> bool spinUntil(Condition done)
 
 } // namespace
 
-class SerialLineTest : public QObject {
+class TestSerialLine : public QObject {
     Q_OBJECT
 private slots:
     void pacedRadioOverPty_data();
@@ -100,7 +100,7 @@ private slots:
     void unwritableTraceGivenUpOnce();
 };
 
-void SerialLineTest::pacedRadioOverPty_data()
+void TestSerialLine::pacedRadioOverPty_data()
 {
     QTest::addColumn<int>("handshaking");
     QTest::addColumn<int>("stopBits");
@@ -109,7 +109,7 @@ void SerialLineTest::pacedRadioOverPty_data()
     QTest::newRow("both, 1") << 3 << 1;
 }
 
-void SerialLineTest::pacedRadioOverPty()
+void TestSerialLine::pacedRadioOverPty()
 {
     // At 9600 baud a reply arrives in many small pieces; the line must gather them, and the
     // refusal of DTR/RTS on a pseudo-terminal must not count as a failure.
@@ -135,7 +135,7 @@ void SerialLineTest::pacedRadioOverPty()
     QVERIFY(!line.isOpen());
 }
 
-void SerialLineTest::lockedPort()
+void TestSerialLine::lockedPort()
 {
     VirtualRadio radio;
     PtyRadio pty(radio);
@@ -149,7 +149,7 @@ void SerialLineTest::lockedPort()
     QVERIFY(second.open({pty.path(), 0, 1}));
 }
 
-void SerialLineTest::missingPort()
+void TestSerialLine::missingPort()
 {
     QtSerialLine line;
     QVERIFY(!line.open({QStringLiteral("/dev/veltramo-no-such-port"), 0, 1}));
@@ -158,7 +158,7 @@ void SerialLineTest::missingPort()
     QVERIFY(!line.isOpen());
 }
 
-void SerialLineTest::startupPortRule_data()
+void TestSerialLine::startupPortRule_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QStringList>("ports");
@@ -171,7 +171,7 @@ void SerialLineTest::startupPortRule_data()
     QTest::newRow("never set") << "" << QStringList{"/dev/ttyS0"} << "/dev/ttyS0" << true;
 }
 
-void SerialLineTest::startupPortRule()
+void TestSerialLine::startupPortRule()
 {
     QFETCH(QString, stored);
     QFETCH(QStringList, ports);
@@ -190,7 +190,7 @@ void SerialLineTest::startupPortRule()
         QCOMPARE(reloaded.port, result);
 }
 
-void SerialLineTest::traceMasksPassword()
+void TestSerialLine::traceMasksPassword()
 {
     ProgramState state;
     RecordingPrompts prompts(state);
@@ -217,7 +217,7 @@ void SerialLineTest::traceMasksPassword()
     QVERIFY(QRegularExpression(QStringLiteral("^ +\\d+ ms >> 02$"), QRegularExpression::MultilineOption).match(text).hasMatch());
 }
 
-void SerialLineTest::vanishedDevice_data()
+void TestSerialLine::vanishedDevice_data()
 {
     QTest::addColumn<bool>("write");
     QTest::newRow("during a read") << false;
@@ -226,7 +226,7 @@ void SerialLineTest::vanishedDevice_data()
 
 // A cable pulled during a transfer: the question comes as for silence, the program idles while it
 // is open, and Retry on the device that is still gone says why the port cannot be opened.
-void SerialLineTest::vanishedDevice()
+void TestSerialLine::vanishedDevice()
 {
     QFETCH(bool, write);
     PacedRadio bench;
@@ -259,7 +259,7 @@ void SerialLineTest::vanishedDevice()
 }
 
 // Two programs opening one device under two names: the second is refused, the first goes on.
-void SerialLineTest::deviceHeldUnderAnyName()
+void TestSerialLine::deviceHeldUnderAnyName()
 {
     PacedRadio bench;
     QVERIFY(bench.start());
@@ -287,7 +287,7 @@ void SerialLineTest::deviceHeldUnderAnyName()
 
 // A password block that stalls after its header: its tail arrives on its own after the reply
 // timed out, or is thrown away by the next request's flush. Neither may show the password.
-void SerialLineTest::traceOfStalledPasswordBlock()
+void TestSerialLine::traceOfStalledPasswordBlock()
 {
     MemoryLinePair pair;
     QBuffer log;
@@ -332,7 +332,7 @@ protected:
     }
 };
 
-void SerialLineTest::unwritableTraceGivenUpOnce()
+void TestSerialLine::unwritableTraceGivenUpOnce()
 {
     ProgramState state;
     RecordingPrompts prompts(state);
@@ -353,5 +353,5 @@ void SerialLineTest::unwritableTraceGivenUpOnce()
     QCOMPARE(log.writes, 1); // given up after the first failure
 }
 
-QTEST_MAIN(SerialLineTest)
+QTEST_MAIN(TestSerialLine)
 #include "tst_serialline.moc"

@@ -33,7 +33,7 @@ TestData demoTestData()
 
 } // namespace
 
-class TransferTest : public QObject {
+class TestTransfer : public QObject {
     Q_OBJECT
 private slots:
     void readEndToEnd();
@@ -55,7 +55,7 @@ private slots:
     void searchWithNoPorts();
 };
 
-void TransferTest::readEndToEnd()
+void TestTransfer::readEndToEnd()
 {
     LinkBench b;
     b.radio.memory = demoMemory(2);
@@ -120,7 +120,7 @@ void TransferTest::readEndToEnd()
     QCOMPARE(b.prompts.progressValues.at(at12 + 1), 14);
 }
 
-void TransferTest::failedReadLeavesImage()
+void TestTransfer::failedReadLeavesImage()
 {
     LinkBench b;
     b.radio.memory = demoMemory(2);
@@ -144,7 +144,7 @@ void TransferTest::failedReadLeavesImage()
     QVERIFY(!b.pair.program().isOpen());
 }
 
-void TransferTest::writeEndToEnd()
+void TestTransfer::writeEndToEnd()
 {
     LinkBench b;
     fillDemoImage(b.state);
@@ -175,7 +175,7 @@ void TransferTest::writeEndToEnd()
     QCOMPARE(b.state.documentPath, QStringLiteral("new.dat")); // untouched by a write
 }
 
-void TransferTest::writeInTestModeSendsTestDataFirst()
+void TestTransfer::writeInTestModeSendsTestDataFirst()
 {
     LinkBench b;
     fillDemoImage(b.state);
@@ -191,7 +191,7 @@ void TransferTest::writeInTestModeSendsTestDataFirst()
     QCOMPARE(addressOfRequest(writes.last()), 0x0A40);
 }
 
-void TransferTest::writeRefusedWithVfoOnly()
+void TestTransfer::writeRefusedWithVfoOnly()
 {
     LinkBench b;
     fillDemoImage(b.state);
@@ -202,7 +202,7 @@ void TransferTest::writeRefusedWithVfoOnly()
     QVERIFY(b.radio.requests.isEmpty());
 }
 
-void TransferTest::faults_data()
+void TestTransfer::faults_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("fault");
@@ -228,7 +228,7 @@ void TransferTest::faults_data()
     QTest::newRow("never answers") << write << "ignore9" << 0 << false << 1 << 3;
 }
 
-void TransferTest::faults()
+void TestTransfer::faults()
 {
     QFETCH(int, mode);
     QFETCH(QString, fault);
@@ -267,7 +267,7 @@ void TransferTest::faults()
         QCOMPARE(b.prompts.messages.size(), 1); // the completion message alone
 }
 
-void TransferTest::embInfoRead()
+void TestTransfer::embInfoRead()
 {
     LinkBench b;
     b.radio.memory = demoMemory(2);
@@ -300,7 +300,7 @@ void TransferTest::embInfoRead()
     QCOMPARE(s.prompts.messageTexts(), QStringList{s.state.text(txt::Connection)});
 }
 
-void TransferTest::identificationMergesWrittenFlags()
+void TestTransfer::identificationMergesWrittenFlags()
 {
     for (TransferMode mode : {TransferMode::Read, TransferMode::Write}) {
         LinkBench b;
@@ -315,7 +315,7 @@ void TransferTest::identificationMergesWrittenFlags()
     }
 }
 
-void TransferTest::password_data()
+void TestTransfer::password_data()
 {
     QTest::addColumn<QByteArray>("radioBytes"); // 0ABCh..0ABFh
     QTest::addColumn<QString>("programPassword");
@@ -335,7 +335,7 @@ void TransferTest::password_data()
     QTest::newRow("longer than the radio holds") << QByteArray("1234") << "12345" << cancel << false << 1 << 1;
 }
 
-void TransferTest::password()
+void TestTransfer::password()
 {
     QFETCH(QByteArray, radioBytes);
     QFETCH(QString, programPassword);
@@ -373,7 +373,7 @@ void TransferTest::password()
     }
 }
 
-void TransferTest::identification_data()
+void TestTransfer::identification_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("model");
@@ -394,7 +394,7 @@ void TransferTest::identification_data()
     QTest::newRow("band is not checked in a read") << read << "ZEPHA" << "V300" << 3 << "" << "";
 }
 
-void TransferTest::identification()
+void TestTransfer::identification()
 {
     QFETCH(int, mode);
     QFETCH(QString, model);
@@ -422,7 +422,7 @@ void TransferTest::identification()
     QCOMPARE(b.requestsStartingWith('R').size(), 1); // the password block only
 }
 
-void TransferTest::portCannotOpen()
+void TestTransfer::portCannotOpen()
 {
     LinkBench b;
     b.pair.program().openFilter = [](const LineSettings &) { return false; };
@@ -434,7 +434,7 @@ void TransferTest::portCannotOpen()
     QVERIFY(!b.prompts.done);
 }
 
-void TransferTest::searchFindsRadio()
+void TestTransfer::searchFindsRadio()
 {
     LinkBench b(15);
     b.radio.memory = demoMemory(2);
@@ -484,7 +484,7 @@ void TransferTest::searchFindsRadio()
     QCOMPARE(b.prompts.retryQuestions, 0);
 }
 
-void TransferTest::searchSettlesOnCandidate()
+void TestTransfer::searchSettlesOnCandidate()
 {
     LinkBench b(15);
     b.radio.memory = demoMemory(2);
@@ -510,7 +510,7 @@ void TransferTest::searchSettlesOnCandidate()
     QCOMPARE(b.state.port, QStringLiteral("/fake/1"));
 }
 
-void TransferTest::searchWithNoPorts()
+void TestTransfer::searchWithNoPorts()
 {
     // Without any port to try, the transfer ends as failed through the retry question.
     LinkBench b;
@@ -526,5 +526,5 @@ void TransferTest::searchWithNoPorts()
     QCOMPARE(b.prompts.restoredCaptions, 2);
 }
 
-QTEST_MAIN(TransferTest)
+QTEST_MAIN(TestTransfer)
 #include "tst_transfer.moc"

@@ -181,4 +181,4 @@ void TestScanInfo::chineseCaptions()
 }
 
 QTEST_MAIN(TestScanInfo)
-#include "tst_ScanInfo.moc"
+#include "tst_scaninfo.moc"

@@ -270,4 +270,4 @@ void TestChannelEditor::captionsAndBand()
 }
 
 QTEST_MAIN(TestChannelEditor)
-#include "tst_ChannelEditor.moc"
+#include "tst_channeleditor.moc"

@@ -451,4 +451,4 @@ void TestChannelList::layoutAndLanguage()
 }
 
 QTEST_MAIN(TestChannelList)
-#include "tst_ChannelList.moc"
+#include "tst_channellist.moc"

@@ -311,4 +311,4 @@ void TestChannelBatch::captions()
 }
 
 QTEST_MAIN(TestChannelBatch)
-#include "tst_ChannelBatch.moc"
+#include "tst_channelbatch.moc"

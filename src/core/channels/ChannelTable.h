@@ -7,6 +7,8 @@
 
 namespace veltramo {
 
+inline constexpr qint16 kNoPriorityChannel = 255;
+
 // Appends channel `channelNo` with the new-channel defaults and an RX frequency given as text.
 void NewChannel(ProgramState &state, int channelNo, const QString &rxText);
 // Removes the used slot at `index`; later slots move down one place.
@@ -19,7 +21,7 @@ void removeChannelsExcept(ProgramState &state, const QList<int> &keep);
 // False when the text is not one the field takes; the channel is then unchanged.
 bool ApplyChannelEdit(ProgramState &state, int row, int fieldId, const QString &value);
 
-// Keeps the scan priority channel pointing at an existing channel.
+// Keeps the scan priority channel pointing at an existing channel (none when its channel is gone).
 void RefreshAfterChannelChange(ProgramState &state);
 
 // Re-checks every channel's frequencies against the band (after the band extension changed).

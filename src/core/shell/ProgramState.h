@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Bands.h"
+#include "data/Document.h"
 #include "data/RadioImage.h"
 #include "features/EmbInfo.h"
 #include "shell/LangText.h"
@@ -17,26 +18,15 @@ inline constexpr int kTestDataValues = 16;
 inline constexpr int kBatchFlags = 20;
 using TestData = std::array<qint16, kTestDataValues>;
 
-// Windows that show channels, told when a channel rule changed something they display.
-class ChannelViews {
-public:
-    virtual ~ChannelViews() = default;
-    // The channel of grid row `row` (channel number + 1) changed: redraw it wherever it is shown.
-    virtual void channelRowChanged(int row) = 0;
-    // Rebuild the scan window's priority-channel list; false when the scan window is not open.
-    virtual bool reshowScanInfo() = 0;
-    // The whole channel table changed (batch edits, band re-checks).
-    virtual void channelsReloaded() = 0;
-};
-
 // Everything the program keeps for the length of a run; created by main() and handed around.
 struct ProgramState {
     // Folders: installation data (read-only) and per-user settings (written).
     QString appDir;
     QString configDir;
 
-    // Images and document.
-    RadioImage working;
+    // Images and document. `working` is the document's image, named here for the rules that edit it.
+    Document document;
+    RadioImage &working = document.working;
     RadioImage saved;
     QString documentPath = QStringLiteral("new.dat");
     bool untitled = true;
@@ -78,7 +68,6 @@ struct ProgramState {
 
     // Hooks to the outside world; null in headless use.
     NoticeSink *notices = nullptr; // null: nobody is told
-    ChannelViews *channelViews = nullptr;
 
     QString text(const LangText &t) const { return t(languageIndex); }
     void notify(const Notice &notice) const

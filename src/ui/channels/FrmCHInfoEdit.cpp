@@ -40,6 +40,9 @@ FrmCHInfoEdit::FrmCHInfoEdit(Shell &shell, QWidget *parent) : QWidget(parent), m
 {
     setObjectName(QStringLiteral("FrmCHInfoEdit"));
     build();
+    const Document &document = shell.state().document;
+    connect(&document, &Document::channelChanged, this, [this] { SetGridEditData(false); });
+    connect(&document, &Document::channelsReset, this, [this] { SetGridEditData(false); });
     ReShowByLanguage();
     SetGridEditData(true);
 }

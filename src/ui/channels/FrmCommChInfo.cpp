@@ -49,6 +49,9 @@ frmCommChInfo::frmCommChInfo(Shell &shell, QWidget *parent) : QWidget(parent), m
     m_grid->setCurrentCell(0, 1);
     connect(m_grid, &QTableWidget::currentCellChanged, this,
             [this](int row, int col, int, int) { onCellChanged(row + 1, col); });
+    const Document &document = shell.state().document;
+    connect(&document, &Document::channelChanged, this, &frmCommChInfo::reShowGrid);
+    connect(&document, &Document::channelsReset, this, &frmCommChInfo::SetGridData);
     updateCaption();
 }
 

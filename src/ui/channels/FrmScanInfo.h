@@ -20,13 +20,11 @@ public:
 
     FrmScanInfo(Shell &shell, QWidget *parent = nullptr);
 
-    // After a channel change: rebuilds the priority-channel list from the channel table and
-    // reselects the stored channel (cleared to none when it no longer exists).
-    void ReshowByCh();
     void ReShowByLanguage();
 
 private:
     void rebuildPriorityChannels();
+    void channelsChanged();
     void showRecord();
     void rebuildRevert();
     void applyEnabledStates();

@@ -3,7 +3,6 @@
 #include "data/Document.h"
 #include "shell/Settings.h"
 #include "shell/Texts.h"
-#include "ui/channels/ChannelViewsHub.h"
 #include "ui/shell/AppIcon.h"
 #include "ui/shell/FrmHelp.h"
 #include "shell/ShellTexts.h"
@@ -119,9 +118,6 @@ frmMain::frmMain(ProgramState &state, Dialogs &dialogs, QSettings *placement, QW
     // The View menu's check marks are the only switches of the toolbar and panels.
     setContextMenuPolicy(Qt::NoContextMenu);
     m_state.notices = this;
-    m_state.channelViews = this;
-    m_hub = std::make_unique<ChannelViewsHub>(*this);
-    m_channelViews = m_hub.get();
 
     registerChannelWindows(m_registry);
     registerFeatureWindows(m_registry);
@@ -168,8 +164,6 @@ frmMain::~frmMain()
         delete sub;
     if (m_state.notices == this)
         m_state.notices = nullptr;
-    if (m_state.channelViews == this)
-        m_state.channelViews = nullptr;
 }
 
 // --- building -----------------------------------------------------------------------------
@@ -629,21 +623,7 @@ void frmMain::showHelp(int context)
     m_help->raise();
 }
 
-// --- channel views and messages -------------------------------------------------------------
-
-void frmMain::channelRowChanged(int row)
-{
-    if (m_channelViews)
-        m_channelViews->channelRowChanged(row);
-}
-
-bool frmMain::reshowScanInfo() { return m_channelViews && m_channelViews->reshowScanInfo(); }
-
-void frmMain::channelsReloaded()
-{
-    if (m_channelViews)
-        m_channelViews->channelsReloaded();
-}
+// --- messages -------------------------------------------------------------------------------
 
 void frmMain::notify(const Notice &notice) { m_dialogs.notice(this, notice); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/RadioImage.h"
+#include "shell/Notice.h"
 
 #include <QObject>
 #include <QString>

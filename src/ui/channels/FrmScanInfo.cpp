@@ -17,7 +17,7 @@ namespace veltramo::ui {
 
 FrmScanInfo::FrmScanInfo(Shell &shell, QWidget *parent) : QWidget(parent), m_shell(shell)
 {
-    setObjectName(QStringLiteral("FrmScanInfo"));
+    setObjectName(QLatin1String(formName));
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(twips(50));
     for (int i = 0; i < kFields; ++i) {

@@ -16,6 +16,7 @@ namespace veltramo::ui {
 class FrmScanInfo : public QWidget {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "FrmScanInfo"; // objectName, as tests and help know it
     enum Field { Priority, PriorityChannel, LookBackA, LookBackB, Revert, DropoutDelay, TxDwell, kFields };
 
     FrmScanInfo(Shell &shell, QWidget *parent = nullptr);

@@ -56,11 +56,11 @@ struct Env {
         // A plain window stands in for every editing window, so that opening and closing can be
         // observed whichever areas have registered theirs.
         for (const char *name : {"frmCommChInfo", "FrmOptFeatures", "FrmKeyAssignm", "FrmDTMF", "FrmEmbMsg"})
-            w->registry().add(QLatin1String(name), [name](ui::Shell &, QWidget *) {
-                auto *c = new QWidget;
-                c->setObjectName(QLatin1String(name));
-                return c;
-            });
+            w->registry().add({QLatin1String(name), nullptr, [name](ui::Shell &, QWidget *) {
+                                   auto *c = new QWidget;
+                                   c->setObjectName(QLatin1String(name));
+                                   return c;
+                               }});
         w->CloseCurAllWindows();
         w->showChildWindow(QStringLiteral("frmCommChInfo"));
         return w;

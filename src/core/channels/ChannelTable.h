@@ -1,13 +1,12 @@
 #pragma once
 
+#include "channels/ChannelChoices.h"
 #include "shell/ProgramState.h"
 
 #include <QList>
 #include <QString>
 
 namespace veltramo {
-
-inline constexpr qint16 kNoPriorityChannel = 255;
 
 // Appends channel `channelNo` with the new-channel defaults and an RX frequency given as text.
 void NewChannel(ProgramState &state, int channelNo, const QString &rxText);

@@ -18,15 +18,13 @@ inline constexpr int kTestDataValues = 16;
 inline constexpr int kBatchFlags = 20;
 using TestData = std::array<qint16, kTestDataValues>;
 
-// Everything the program keeps for the length of a run; created by main() and handed around.
-struct ProgramState {
+// What the program keeps for the length of a run besides the document.
+struct RunState {
     // Folders: installation data (read-only) and per-user settings (written).
     QString appDir;
     QString configDir;
 
-    // Images and document. `working` is the document's image, named here for the rules that edit it.
-    Document document;
-    RadioImage &working = document.working;
+    // The image last saved or read; the working image is the document's.
     RadioImage saved;
     QString documentPath = QStringLiteral("new.dat");
     bool untitled = true;
@@ -78,6 +76,23 @@ struct ProgramState {
     // Recomputes the band limits from the band text.
     void UpdateBandLimits();
     bool isBand(const char *band) const { return bandText == QLatin1String(band); }
+};
+
+// Everything the program keeps for the length of a run; created by main() and handed around.
+// A copy has the same values and image in a document of its own, which nobody listens to.
+struct ProgramState : RunState {
+    ProgramState() = default;
+    ProgramState(const ProgramState &other) : RunState(other) { working = other.working; }
+    ProgramState &operator=(const ProgramState &other)
+    {
+        RunState::operator=(other);
+        working = other.working;
+        return *this;
+    }
+
+    Document document;
+    // The document's image, named here for the rules that edit it.
+    RadioImage &working = document.working;
 };
 
 } // namespace veltramo

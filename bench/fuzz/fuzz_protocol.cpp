@@ -5,6 +5,7 @@
 #include "FuzzSupport.h"
 
 #include "data/Document.h"
+#include "shell/ProgramState.h"
 #include "link/Transfer.h"
 #include "radio/DemoRadio.h"
 #include "radio/VirtualRadio.h"

@@ -203,8 +203,7 @@ BatchRequest applyBatch(ProgramState &state, const BatchRequest &request)
             r.reverse = q.reverse ? 1 : 0;
     }
 
-    if (state.channelViews)
-        state.channelViews->channelsReloaded();
+    state.document.channelsRewritten();
     RefreshAfterChannelChange(state);
     return q;
 }

@@ -598,8 +598,7 @@ bool applyChannelCsv(ProgramState &state, const QList<CsvChannel> &channels)
     }
     // New channels kept the priority channel consistent as they came (NewChannel); replacing a
     // channel's values leaves it alone, as in the grid.
-    if (state.channelViews)
-        state.channelViews->channelsReloaded();
+    state.document.channelsRewritten();
     return true;
 }
 

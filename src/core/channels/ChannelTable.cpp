@@ -68,18 +68,18 @@ bool ApplyChannelEdit(ProgramState &state, int row, int fieldId, const QString &
     } else if (fieldId == kFieldRx && !value.isEmpty() && row >= 1) {
         NewChannel(state, row - 1, value);
     }
-    if (state.channelViews)
-        state.channelViews->channelRowChanged(row);
+    state.document.channelEdited(row);
     return taken;
 }
 
 void RefreshAfterChannelChange(ProgramState &state)
 {
-    if (state.channelViews && state.channelViews->reshowScanInfo())
-        return;
+    // The radio must never receive a priority channel without a channel behind it.
     qint16 &priority = state.working.scan.priorityChannel;
-    if (FindChannel(state, priority) < 1)
-        priority = 255;
+    if (FindChannel(state, priority) < 1 && priority != kNoPriorityChannel) {
+        priority = kNoPriorityChannel;
+        state.document.settingsEdited(Region::Scan);
+    }
 }
 
 void RecheckChannelFrequencies(ProgramState &state)
@@ -96,8 +96,7 @@ void RecheckChannelFrequencies(ProgramState &state)
             storeFrequencyDigits(r.txFreq, FrequencyDigitsFromText(state, t));
         }
     }
-    if (state.channelViews)
-        state.channelViews->channelsReloaded();
+    state.document.channelsRewritten();
 }
 
 void ApplyPowerSelect(ProgramState &state)
@@ -108,8 +107,7 @@ void ApplyPowerSelect(ProgramState &state)
     for (int i = 0; i < img.usedChannels(); ++i)
         if (img.channels[i].txPower > 0)
             img.channels[i].txPower = 0;
-    if (state.channelViews)
-        state.channelViews->channelsReloaded();
+    state.document.channelsRewritten();
 }
 
 } // namespace veltramo

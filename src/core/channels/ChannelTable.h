@@ -1,5 +1,6 @@
 #pragma once
 
+#include "channels/ChannelChoices.h"
 #include "shell/ProgramState.h"
 
 #include <QList>
@@ -19,7 +20,7 @@ void removeChannelsExcept(ProgramState &state, const QList<int> &keep);
 // False when the text is not one the field takes; the channel is then unchanged.
 bool ApplyChannelEdit(ProgramState &state, int row, int fieldId, const QString &value);
 
-// Keeps the scan priority channel pointing at an existing channel.
+// Keeps the scan priority channel pointing at an existing channel (none when its channel is gone).
 void RefreshAfterChannelChange(ProgramState &state);
 
 // Re-checks every channel's frequencies against the band (after the band extension changed).

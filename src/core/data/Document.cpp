@@ -101,6 +101,7 @@ void ResetToDefaults(ProgramState &state)
     } else {
         // Without any template the defaults stand; they are the new document's reference too.
         CopyWorkingToSaved(state);
+        state.document.replaced();
     }
 }
 
@@ -120,6 +121,7 @@ void CopySavedToWorking(ProgramState &state)
     state.modelName = trimBlanks(QString::fromLatin1(state.saved.model.name.raw()));
     state.bandText = BandTextOfCode(state.saved.model.bandCode);
     state.UpdateBandLimits();
+    state.document.replaced();
 }
 
 bool IsUnchanged(const ProgramState &state)

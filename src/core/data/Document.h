@@ -1,10 +1,42 @@
 #pragma once
 
-#include "shell/ProgramState.h"
+#include "data/RadioImage.h"
+#include "shell/Notice.h"
 
+#include <QObject>
 #include <QString>
 
 namespace veltramo {
+
+struct ProgramState;
+
+// The parts of the image outside the channel table that a window shows.
+enum class Region : quint8 { All, Model, Option, Keys, Scan, Dtmf, FleetSync, Message, Broadcast, TestData };
+
+// The working image and the news of its changes. Whoever changes the image tells it here; windows
+// subscribe and redraw what they show, so the code that changes data never asks which windows are open.
+class Document : public QObject {
+    Q_OBJECT
+public:
+    RadioImage working;
+
+    // Grid row `row` (channel number + 1) changed.
+    void channelEdited(int row) { emit channelChanged(row); }
+    // Any number of channels changed (batch edits, band re-checks).
+    void channelsRewritten() { emit channelsReset(); }
+    void settingsEdited(Region region) { emit settingsChanged(region); }
+    // The whole image was replaced (new, open, read from the radio, import).
+    void replaced()
+    {
+        emit channelsReset();
+        emit settingsChanged(Region::All);
+    }
+
+signals:
+    void channelChanged(int row);
+    void channelsReset();
+    void settingsChanged(veltramo::Region region);
+};
 
 // The new-document operation: defaults, the embedded information reset, then the band template.
 void ResetToDefaults(ProgramState &state);

@@ -301,6 +301,7 @@ void Transfer::endTransfer(bool success)
             m_state.testDataWorking = *m_receivedTestData;
         m_state.documentPath = QStringLiteral("new.dat");
         m_state.untitled = true;
+        m_state.document.replaced();
     } else if (success && mode == TransferMode::EmbInfo) {
         EmbInfoConversion(m_memory, m_state.embInfo, m_state.capabilityFlags);
         m_state.embInfoRead = true;

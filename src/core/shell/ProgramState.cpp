@@ -2,7 +2,7 @@
 
 namespace veltramo {
 
-void ProgramState::UpdateBandLimits()
+void RunState::UpdateBandLimits()
 {
     const BandLimits l = bandLimitsOf(bandText);
     lowLimit = l.low;

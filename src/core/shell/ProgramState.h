@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Bands.h"
+#include "data/Document.h"
 #include "data/RadioImage.h"
 #include "features/EmbInfo.h"
 #include "shell/LangText.h"
@@ -17,26 +18,13 @@ inline constexpr int kTestDataValues = 16;
 inline constexpr int kBatchFlags = 20;
 using TestData = std::array<qint16, kTestDataValues>;
 
-// Windows that show channels, told when a channel rule changed something they display.
-class ChannelViews {
-public:
-    virtual ~ChannelViews() = default;
-    // The channel of grid row `row` (channel number + 1) changed: redraw it wherever it is shown.
-    virtual void channelRowChanged(int row) = 0;
-    // Rebuild the scan window's priority-channel list; false when the scan window is not open.
-    virtual bool reshowScanInfo() = 0;
-    // The whole channel table changed (batch edits, band re-checks).
-    virtual void channelsReloaded() = 0;
-};
-
-// Everything the program keeps for the length of a run; created by main() and handed around.
-struct ProgramState {
+// What the program keeps for the length of a run besides the document.
+struct RunState {
     // Folders: installation data (read-only) and per-user settings (written).
     QString appDir;
     QString configDir;
 
-    // Images and document.
-    RadioImage working;
+    // The image last saved or read; the working image is the document's.
     RadioImage saved;
     QString documentPath = QStringLiteral("new.dat");
     bool untitled = true;
@@ -78,7 +66,6 @@ struct ProgramState {
 
     // Hooks to the outside world; null in headless use.
     NoticeSink *notices = nullptr; // null: nobody is told
-    ChannelViews *channelViews = nullptr;
 
     QString text(const LangText &t) const { return t(languageIndex); }
     void notify(const Notice &notice) const
@@ -89,6 +76,23 @@ struct ProgramState {
     // Recomputes the band limits from the band text.
     void UpdateBandLimits();
     bool isBand(const char *band) const { return bandText == QLatin1String(band); }
+};
+
+// Everything the program keeps for the length of a run; created by main() and handed around.
+// A copy has the same values and image in a document of its own, which nobody listens to.
+struct ProgramState : RunState {
+    ProgramState() = default;
+    ProgramState(const ProgramState &other) : RunState(other) { working = other.working; }
+    ProgramState &operator=(const ProgramState &other)
+    {
+        RunState::operator=(other);
+        working = other.working;
+        return *this;
+    }
+
+    Document document;
+    // The document's image, named here for the rules that edit it.
+    RadioImage &working = document.working;
 };
 
 } // namespace veltramo

@@ -78,7 +78,7 @@ W *named(QWidget *parent, const QString &name)
 
 FrmCHBatch::FrmCHBatch(Shell &shell, QWidget *parent) : QDialog(parent), m_shell(shell)
 {
-    setObjectName(QStringLiteral("FrmCHBatch"));
+    setObjectName(QLatin1String(formName));
     setModal(true);
     build();
     InitShowList();

@@ -24,6 +24,7 @@ namespace veltramo::ui {
 class FrmCHBatch : public QDialog {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "FrmCHBatch"; // objectName, as tests and help know it
     FrmCHBatch(Shell &shell, QWidget *parent = nullptr);
 
     void InitShowList();

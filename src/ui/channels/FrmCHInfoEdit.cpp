@@ -38,8 +38,11 @@ const QString kBlank = QStringLiteral(" ");
 
 FrmCHInfoEdit::FrmCHInfoEdit(Shell &shell, QWidget *parent) : QWidget(parent), m_shell(shell)
 {
-    setObjectName(QStringLiteral("FrmCHInfoEdit"));
+    setObjectName(QLatin1String(formName));
     build();
+    const Document &document = shell.state().document;
+    connect(&document, &Document::channelChanged, this, [this] { SetGridEditData(false); });
+    connect(&document, &Document::channelsReset, this, [this] { SetGridEditData(false); });
     ReShowByLanguage();
     SetGridEditData(true);
 }
@@ -182,7 +185,7 @@ void FrmCHInfoEdit::SetGridEditData(bool follow)
 {
     ProgramState &s = m_shell.state();
     const int lang = s.languageIndex;
-    auto *list = qobject_cast<frmCommChInfo *>(m_shell.findChildWindow(QStringLiteral("frmCommChInfo")));
+    auto *list = m_shell.openWindow<frmCommChInfo>();
     if (follow && list) {
         const QSignalBlocker block(m_channel);
         m_channel->setCurrentIndex(qBound(0, list->editRow() - 1, 100));

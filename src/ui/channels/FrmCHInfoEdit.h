@@ -19,6 +19,7 @@ namespace veltramo::ui {
 class FrmCHInfoEdit : public QWidget, public PendingInput {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "FrmCHInfoEdit"; // objectName, as tests and help know it
     static constexpr int kCombos = 9;
     static constexpr int kChecks = 3;
 

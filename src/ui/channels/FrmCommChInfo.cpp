@@ -43,12 +43,15 @@ QComboBox *makeCombo(QWidget *parent, const char *name)
 
 frmCommChInfo::frmCommChInfo(Shell &shell, QWidget *parent) : QWidget(parent), m_shell(shell)
 {
-    setObjectName(QStringLiteral("frmCommChInfo"));
+    setObjectName(QLatin1String(formName));
     buildGrid();
     ReShowChInfoByLanguage();
     m_grid->setCurrentCell(0, 1);
     connect(m_grid, &QTableWidget::currentCellChanged, this,
             [this](int row, int col, int, int) { onCellChanged(row + 1, col); });
+    const Document &document = shell.state().document;
+    connect(&document, &Document::channelChanged, this, &frmCommChInfo::reShowGrid);
+    connect(&document, &Document::channelsReset, this, &frmCommChInfo::SetGridData);
     updateCaption();
 }
 
@@ -125,10 +128,10 @@ void frmCommChInfo::buildGrid()
     connect(m_editButton, &QPushButton::clicked, this, [this] {
         commitEditor();
         m_editRow = currentRow();
-        auto *editor = qobject_cast<FrmCHInfoEdit *>(m_shell.findChildWindow(QStringLiteral("FrmCHInfoEdit")));
+        auto *editor = m_shell.openWindow<FrmCHInfoEdit>();
         if (editor)
             editor->SetGridEditData(true);
-        m_shell.showChildWindow(QStringLiteral("FrmCHInfoEdit"));
+        m_shell.showWindow<FrmCHInfoEdit>();
     });
     connect(m_helpButton, &QPushButton::clicked, this, [this] { m_shell.showHelp(kHelpWindow); });
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
@@ -360,11 +363,11 @@ void frmCommChInfo::EnterGridEdit()
     hideEditors();
     m_editRow = row;
     m_editCol = col;
-    if (auto *editor = qobject_cast<FrmCHInfoEdit *>(m_shell.findChildWindow(QStringLiteral("FrmCHInfoEdit"))))
+    if (auto *editor = m_shell.openWindow<FrmCHInfoEdit>())
         editor->SetGridEditData(true);
 
     if (col == kColMore) {
-        m_shell.showChildWindow(QStringLiteral("FrmCHInfoEdit"));
+        m_shell.showWindow<FrmCHInfoEdit>();
         return;
     }
     QWidget *editor = editorOfColumn(col);

@@ -17,6 +17,7 @@ namespace veltramo::ui {
 class frmCommChInfo : public QWidget, public PendingInput {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "frmCommChInfo"; // objectName, as tests and help know it
     static constexpr int kRows = 102;
     static constexpr int kCols = 11;
     static constexpr int kColMore = 10;

@@ -1,6 +1,7 @@
 #include "ui/channels/FrmScanInfo.h"
 
 #include "channels/ChannelChoices.h"
+#include "channels/ChannelTable.h"
 #include "shell/Texts.h"
 #include "channels/ScanInfoTexts.h"
 #include "ui/shell/Twips.h"
@@ -14,12 +15,9 @@
 
 namespace veltramo::ui {
 
-namespace {
-}
-
 FrmScanInfo::FrmScanInfo(Shell &shell, QWidget *parent) : QWidget(parent), m_shell(shell)
 {
-    setObjectName(QStringLiteral("FrmScanInfo"));
+    setObjectName(QLatin1String(formName));
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(twips(50));
     for (int i = 0; i < kFields; ++i) {
@@ -51,6 +49,16 @@ FrmScanInfo::FrmScanInfo(Shell &shell, QWidget *parent) : QWidget(parent), m_she
     m_combo[DropoutDelay]->addItems(delays);
     m_combo[TxDwell]->addItems(delays);
     ReShowByLanguage();
+    const Document &document = shell.state().document;
+    connect(&document, &Document::channelChanged, this, &FrmScanInfo::channelsChanged);
+    connect(&document, &Document::channelsReset, this, &FrmScanInfo::channelsChanged);
+    connect(&document, &Document::settingsChanged, this, [this](Region region) {
+        if (region == Region::Scan || region == Region::All) {
+            rebuildPriorityChannels();
+            showRecord();
+            applyEnabledStates();
+        }
+    });
 }
 
 void FrmScanInfo::ReShowByLanguage()
@@ -119,16 +127,11 @@ void FrmScanInfo::rebuildPriorityChannels()
     c->setCurrentIndex(c->findText(QString::number(scan.priorityChannel)));
 }
 
-void FrmScanInfo::ReshowByCh()
+void FrmScanInfo::channelsChanged()
 {
     rebuildPriorityChannels();
     QComboBox *c = m_combo[PriorityChannel];
-    ScanBlock &scan = m_shell.state().working.scan;
-    // A priority channel that no longer exists is cleared, as it is while this window is closed,
-    // so the radio never receives a priority channel without a channel behind it.
-    if (c->currentIndex() < 0)
-        scan.priorityChannel = kNoPriorityChannel;
-    c->setEnabled(c->currentIndex() >= 0 && scan.priorityMode == 1);
+    c->setEnabled(c->currentIndex() >= 0 && m_shell.state().working.scan.priorityMode == 1);
 }
 
 void FrmScanInfo::onActivated(int field)

@@ -16,17 +16,16 @@ namespace veltramo::ui {
 class FrmScanInfo : public QWidget {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "FrmScanInfo"; // objectName, as tests and help know it
     enum Field { Priority, PriorityChannel, LookBackA, LookBackB, Revert, DropoutDelay, TxDwell, kFields };
 
     FrmScanInfo(Shell &shell, QWidget *parent = nullptr);
 
-    // After a channel change: rebuilds the priority-channel list from the channel table and
-    // reselects the stored channel (cleared to none when it no longer exists).
-    void ReshowByCh();
     void ReShowByLanguage();
 
 private:
     void rebuildPriorityChannels();
+    void channelsChanged();
     void showRecord();
     void rebuildRevert();
     void applyEnabledStates();

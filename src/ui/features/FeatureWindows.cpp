@@ -4,26 +4,19 @@
 #include "ui/features/FrmKeyAssignm.h"
 #include "ui/features/FrmOptFeatures.h"
 #include "ui/features/FrmRadio.h"
+#include "shell/ShellTexts.h"
 #include "ui/shell/WindowRegistry.h"
 
 namespace veltramo::ui {
 
-namespace {
-template <class W>
-WindowRegistry::Factory factory()
-{
-    return [](Shell &shell, QWidget *parent) -> QWidget * { return new W(shell, parent); };
-}
-} // namespace
-
 void registerFeatureWindows(WindowRegistry &registry)
 {
-    registry.add(QStringLiteral("FrmOptFeatures"), factory<FrmOptFeatures>());
-    registry.add(QStringLiteral("FrmKeyAssignm"), factory<FrmKeyAssignm>());
-    registry.add(QStringLiteral("FrmDTMF"), factory<FrmDTMF>());
-    registry.add(QStringLiteral("FrmFleetSync"), factory<FrmFleetSync>());
-    registry.add(QStringLiteral("FrmEmbMsg"), factory<FrmEmbMsg>());
-    registry.add(QStringLiteral("FrmRadio"), factory<FrmRadio>());
+    registry.add(windowEntry<FrmOptFeatures>(&shelltxt::FunctionSetup));
+    registry.add(windowEntry<FrmKeyAssignm>(&shelltxt::KeySetting));
+    registry.add(windowEntry<FrmDTMF>(&shelltxt::Dtmf));
+    registry.add(windowEntry<FrmFleetSync>(&shelltxt::FleetSync));
+    registry.add(windowEntry<FrmEmbMsg>(&shelltxt::EmbeddedMessage));
+    registry.add(windowEntry<FrmRadio>()); // captioned from the language file
 }
 
 } // namespace veltramo::ui

@@ -34,7 +34,7 @@ constexpr qint16 DtmfBlock::*kListFields[] = {
     &DtmfBlock::CallAlert, &DtmfBlock::Transpond, &DtmfBlock::StunType};
 } // namespace
 
-FrmDTMF::FrmDTMF(Shell &shell, QWidget *parent) : FeatureWindow(shell, parent, QStringLiteral("FrmDTMF"), 3500)
+FrmDTMF::FrmDTMF(Shell &shell, QWidget *parent) : FeatureWindow(shell, parent, QLatin1String(formName), 3500)
 {
     build();
     m_tabs->setTabEnabled(1, false); // the decoder settings are not offered

@@ -21,6 +21,7 @@ namespace veltramo::ui {
 // Autodial: MSFlexGrid1 with the cell editor Text4. Labels are "Label_" + the control's name.
 class FrmDTMF : public FeatureWindow, public PendingInput {
 public:
+    static constexpr char formName[] = "FrmDTMF"; // objectName, as tests and help know it
     FrmDTMF(Shell &shell, QWidget *parent);
     void storePendingInput() override;
 

@@ -8,7 +8,7 @@
 
 namespace veltramo::ui {
 
-FrmEmbMsg::FrmEmbMsg(Shell &shell, QWidget *parent) : FeatureWindow(shell, parent, QStringLiteral("FrmEmbMsg"), 3700)
+FrmEmbMsg::FrmEmbMsg(Shell &shell, QWidget *parent) : FeatureWindow(shell, parent, QLatin1String(formName), 3700)
 {
     MessageBlock &m = state().working.message;
     const std::array<FixedText<kMessageLength> *, 2> fields{&m.line1, &m.line2};

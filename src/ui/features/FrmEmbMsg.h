@@ -9,6 +9,7 @@ namespace veltramo::ui {
 // Embedded message: Text1_0 and Text1_1, one per 32-character message.
 class FrmEmbMsg : public FeatureWindow, public PendingInput {
 public:
+    static constexpr char formName[] = "FrmEmbMsg"; // objectName, as tests and help know it
     FrmEmbMsg(Shell &shell, QWidget *parent);
     void storePendingInput() override;
 

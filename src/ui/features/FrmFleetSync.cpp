@@ -41,7 +41,7 @@ void setBlankEntry(QComboBox *list, bool present)
 } // namespace
 
 FrmFleetSync::FrmFleetSync(Shell &shell, QWidget *parent)
-    : FeatureWindow(shell, parent, QStringLiteral("FrmFleetSync"), 3600)
+    : FeatureWindow(shell, parent, QLatin1String(formName), 3600)
 {
     build();
     setCaptions();

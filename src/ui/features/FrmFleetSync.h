@@ -15,6 +15,7 @@ namespace veltramo::ui {
 // cell editor Text1. Labels are "Label_" + the control's name.
 class FrmFleetSync : public FeatureWindow, public PendingInput {
 public:
+    static constexpr char formName[] = "FrmFleetSync"; // objectName, as tests and help know it
     FrmFleetSync(Shell &shell, QWidget *parent);
     void storePendingInput() override;
 

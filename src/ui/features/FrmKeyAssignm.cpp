@@ -9,7 +9,7 @@
 namespace veltramo::ui {
 
 FrmKeyAssignm::FrmKeyAssignm(Shell &shell, QWidget *parent)
-    : FeatureWindow(shell, parent, QStringLiteral("FrmKeyAssignm"), 3400)
+    : FeatureWindow(shell, parent, QLatin1String(formName), 3400)
 {
     for (int k = 0; k < 3; ++k) {
         m_lists[k] = addCombo(this, QStringLiteral("Combo1_%1").arg(k), 1000, 300 + k * 480, 3600);

@@ -10,6 +10,7 @@ namespace veltramo::ui {
 // field (PF2_1s) has no control and is never written here.
 class FrmKeyAssignm : public FeatureWindow {
 public:
+    static constexpr char formName[] = "FrmKeyAssignm"; // objectName, as tests and help know it
     FrmKeyAssignm(Shell &shell, QWidget *parent);
     void SetShowData();
 

@@ -30,7 +30,7 @@ constexpr int kRightCheck = 6000, kCheckWidth = 3600;
 } // namespace
 
 FrmOptFeatures::FrmOptFeatures(Shell &shell, QWidget *parent)
-    : FeatureWindow(shell, parent, QStringLiteral("FrmOptFeatures"), 3200)
+    : FeatureWindow(shell, parent, QLatin1String(formName), 3200)
 {
     buildControls();
     // Open: call-check flag, band switches, lists and captions, the block, then the hidden parts.

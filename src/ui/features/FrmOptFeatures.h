@@ -18,6 +18,7 @@ namespace veltramo::ui {
 // VOX proceed tone, VOX inhibit on receive. Each label is "Label_" + its control's name.
 class FrmOptFeatures : public FeatureWindow, public PendingInput {
 public:
+    static constexpr char formName[] = "FrmOptFeatures"; // objectName, as tests and help know it
     FrmOptFeatures(Shell &shell, QWidget *parent);
 
     // Stores the field of one identifier from its control.

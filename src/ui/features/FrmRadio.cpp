@@ -18,7 +18,7 @@ constexpr int kColumnLeft[2] = {1300, 4300};
 constexpr int kTop = 600, kRow = 380, kBoxWidth = 1300;
 } // namespace
 
-FrmRadio::FrmRadio(Shell &shell, QWidget *parent) : FeatureWindow(shell, parent, QStringLiteral("FrmRadio"), 3900)
+FrmRadio::FrmRadio(Shell &shell, QWidget *parent) : FeatureWindow(shell, parent, QLatin1String(formName), 3900)
 {
     m_channelLabel = addLabel(this, QStringLiteral("Label3"));
     m_presetLabel = addLabel(this, QStringLiteral("Label1"));

@@ -11,6 +11,7 @@ namespace veltramo::ui {
 // Its texts come from the language file's "Radio" section.
 class FrmRadio : public FeatureWindow, public PendingInput {
 public:
+    static constexpr char formName[] = "FrmRadio"; // objectName, as tests and help know it
     FrmRadio(Shell &shell, QWidget *parent);
     void SaveRadio(int index);
     void ShowRadio();

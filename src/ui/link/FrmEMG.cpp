@@ -37,7 +37,7 @@ FrmEMG::FrmEMG(Shell &shell, QWidget *parent)
       m_note(new QPlainTextEdit(this)), m_dealerGroup(new QGroupBox(this)), m_close(new QPushButton(this)),
       m_help(new QPushButton(this))
 {
-    setObjectName(QStringLiteral("FrmEMG"));
+    setObjectName(QLatin1String(formName));
     setModal(true);
     m_radioType->setObjectName(QStringLiteral("Combo1"));
     m_band->setObjectName(QStringLiteral("Combo2"));

@@ -19,6 +19,7 @@ class Shell;
 class FrmEMG : public QDialog {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "FrmEMG"; // objectName, as tests and help know it
     explicit FrmEMG(Shell &shell, QWidget *parent = nullptr);
     void ShowByData();
 

@@ -20,7 +20,7 @@ FrmPassWord::FrmPassWord(Shell &shell, QWidget *parent)
     : QDialog(parent), m_shell(shell), m_label(new QLabel(this)), m_text(new QLineEdit(this)),
       m_ok(new QPushButton(this)), m_cancel(new QPushButton(this))
 {
-    setObjectName(QStringLiteral("FrmPassWord"));
+    setObjectName(QLatin1String(formName));
     setModal(true);
     const ProgramState &s = shell.state();
     setWindowTitle(s.text(Caption));

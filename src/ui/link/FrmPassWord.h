@@ -14,6 +14,7 @@ class Shell;
 class FrmPassWord : public QDialog {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "FrmPassWord"; // objectName, as tests and help know it
     explicit FrmPassWord(Shell &shell, QWidget *parent = nullptr);
 
 private:

@@ -30,7 +30,7 @@ constexpr LangText Headers[] = {
 
 FrmProgLog::FrmProgLog(Shell &owner, QWidget *parent) : QDialog(parent), shell(owner)
 {
-    setObjectName(QStringLiteral("FrmProgLog"));
+    setObjectName(QLatin1String(formName));
     const ProgramState &s = shell.state();
     setWindowTitle(s.text(Caption));
     const QStringList columns = logColumns();

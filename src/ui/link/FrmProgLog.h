@@ -13,6 +13,7 @@ class Shell;
 class FrmProgLog : public QDialog {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "FrmProgLog"; // objectName, as tests and help know it
     explicit FrmProgLog(Shell &shell, QWidget *parent = nullptr);
     QTableWidget *table() const { return grid; }
     // Exports to `path`; false (message shown) when it could not be written.

@@ -2,6 +2,7 @@
 #include "ui/link/FrmPassWord.h"
 #include "ui/link/FrmProgLog.h"
 #include "ui/link/RadioCommands.h"
+#include "shell/ShellTexts.h"
 #include "ui/shell/WindowRegistry.h"
 #include "ui/testdata/FrmTestData.h"
 
@@ -9,10 +10,10 @@ namespace veltramo::ui {
 
 void registerLinkWindows(WindowRegistry &registry)
 {
-    registry.add(QStringLiteral("FrmPassWord"), [](Shell &s, QWidget *p) { return new FrmPassWord(s, p); });
-    registry.add(QStringLiteral("FrmProgLog"), [](Shell &s, QWidget *p) { return new FrmProgLog(s, p); });
-    registry.add(QStringLiteral("FrmEMG"), [](Shell &s, QWidget *p) { return new FrmEMG(s, p); });
-    registry.add(QStringLiteral("FrmTestData"), [](Shell &s, QWidget *p) { return new FrmTestData(s, p); });
+    registry.add(windowEntry<FrmPassWord>(&shelltxt::PassWord));
+    registry.add(windowEntry<FrmProgLog>(&shelltxt::ProgrammingLog));
+    registry.add(windowEntry<FrmEMG>());
+    registry.add(windowEntry<FrmTestData>(&shelltxt::TestDataInformation));
     registry.setProgramCommands(
         [](Shell &s, QWidget *mainWindow) { return std::make_unique<RadioCommands>(s, mainWindow); });
 }

@@ -3,6 +3,14 @@
 #include "link/ProgrammingLog.h"
 #include "link/QtSerialLine.h"
 #include "shell/Texts.h"
+#include "ui/channels/FrmCHInfoEdit.h"
+#include "ui/channels/FrmCommChInfo.h"
+#include "ui/features/FrmDTMF.h"
+#include "ui/features/FrmEmbMsg.h"
+#include "ui/features/FrmFleetSync.h"
+#include "ui/features/FrmKeyAssignm.h"
+#include "ui/features/FrmOptFeatures.h"
+#include "ui/features/FrmRadio.h"
 #include "ui/link/FrmEMG.h"
 #include "ui/link/FrmGroupWrite.h"
 #include "ui/link/FrmPassWord.h"
@@ -21,10 +29,11 @@ namespace {
 // The editing windows whose typed input the write command commits first, for a shell without a
 // multiple-document area. Every open window that holds typed input is asked, not only the five the
 // write command was first written for: a broadcast preset still being typed must not be lost either.
-const QStringList kEditingWindows = {QStringLiteral("frmCommChInfo"), QStringLiteral("FrmDTMF"),
-                                     QStringLiteral("FrmCHInfoEdit"), QStringLiteral("FrmEmbMsg"),
-                                     QStringLiteral("FrmOptFeatures"), QStringLiteral("FrmRadio"),
-                                     QStringLiteral("FrmFleetSync"), QStringLiteral("FrmKeyAssignm")};
+const QStringList kEditingWindows = {
+    QLatin1String(frmCommChInfo::formName),  QLatin1String(FrmDTMF::formName),
+    QLatin1String(FrmCHInfoEdit::formName),  QLatin1String(FrmEmbMsg::formName),
+    QLatin1String(FrmOptFeatures::formName), QLatin1String(FrmRadio::formName),
+    QLatin1String(FrmFleetSync::formName),   QLatin1String(FrmKeyAssignm::formName)};
 
 constexpr LangText kPartialWrite{"The radio then holds a partial write; write again before using it.",
                                  "对讲机中将只有部分写入的数据；使用前请重新写入。"};
@@ -226,7 +235,7 @@ void RadioCommands::finished(TransferMode mode, bool success)
         // The working image now holds the radio's data as a new, untitled document.
         m_shell.closeAllChildWindows();
         m_shell.refreshMainCaption();
-        m_shell.showChildWindow(QStringLiteral("frmCommChInfo"));
+        m_shell.showWindow<frmCommChInfo>();
     } else if (mode == TransferMode::EmbInfo) {
         FrmEMG dialog(m_shell, m_mainWindow);
         dialog.exec();

@@ -3,7 +3,18 @@
 #include "data/Document.h"
 #include "shell/Settings.h"
 #include "shell/Texts.h"
-#include "ui/channels/ChannelViewsHub.h"
+#include "ui/channels/FrmCHBatch.h"
+#include "ui/channels/FrmCommChInfo.h"
+#include "ui/channels/FrmScanInfo.h"
+#include "ui/features/FrmDTMF.h"
+#include "ui/features/FrmEmbMsg.h"
+#include "ui/features/FrmFleetSync.h"
+#include "ui/features/FrmKeyAssignm.h"
+#include "ui/features/FrmOptFeatures.h"
+#include "ui/features/FrmRadio.h"
+#include "ui/link/FrmPassWord.h"
+#include "ui/link/FrmProgLog.h"
+#include "ui/testdata/FrmTestData.h"
 #include "ui/shell/AppIcon.h"
 #include "ui/shell/FrmHelp.h"
 #include "shell/ShellTexts.h"
@@ -31,7 +42,6 @@ namespace veltramo::ui {
 
 namespace {
 
-const QString kChannelList = QStringLiteral("frmCommChInfo");
 constexpr int kTreeMinimum = 300; // twips
 constexpr int kKeyRole = Qt::UserRole;
 
@@ -119,9 +129,6 @@ frmMain::frmMain(ProgramState &state, Dialogs &dialogs, QSettings *placement, QW
     // The View menu's check marks are the only switches of the toolbar and panels.
     setContextMenuPolicy(Qt::NoContextMenu);
     m_state.notices = this;
-    m_state.channelViews = this;
-    m_hub = std::make_unique<ChannelViewsHub>(*this);
-    m_channelViews = m_hub.get();
 
     registerChannelWindows(m_registry);
     registerFeatureWindows(m_registry);
@@ -168,8 +175,6 @@ frmMain::~frmMain()
         delete sub;
     if (m_state.notices == this)
         m_state.notices = nullptr;
-    if (m_state.channelViews == this)
-        m_state.channelViews = nullptr;
 }
 
 // --- building -----------------------------------------------------------------------------
@@ -197,8 +202,12 @@ void frmMain::buildMenus()
 {
     using namespace shelltxt;
     auto call = [this](QAction *a, auto fn) { connect(a, &QAction::triggered, this, fn); };
-    auto child = [this](QAction *a, const QString &form) {
+    // A menu item that opens a window, captioned as its registry entry says.
+    auto child = [this](QMenu *menu, const char *name, const QString &form) {
+        const WindowEntry *entry = m_registry.entry(form);
+        QAction *a = addMenuItem(menu, name, entry ? entry->caption : nullptr);
         connect(a, &QAction::triggered, this, [this, form] { showChildWindow(form); });
+        return a;
     };
     auto command = [this](QAction *a, void (ProgramCommands::*fn)()) {
         connect(a, &QAction::triggered, this, [this, fn] {
@@ -225,30 +234,25 @@ void frmMain::buildMenus()
     call(addMenuItem(model, "mnuModelInfo", &ModelInformation), &frmMain::showModelWindow);
 
     QMenu *edit = addTopMenu("mnuEdit", &Edit);
-    child(addMenuItem(edit, "mnuChannelInfo", &ChannelInformation), kChannelList);
+    child(edit, "mnuChannelInfo", formNameOf<frmCommChInfo>());
     edit->addSeparator();
-    child(addMenuItem(edit, "mnuFunctionSetup", &FunctionSetup), QStringLiteral("FrmOptFeatures"));
-    child(addMenuItem(edit, "mnuKeySetting", &KeySetting), QStringLiteral("FrmKeyAssignm"));
-    QAction *scan = addMenuItem(edit, "mnuScanInfo", &ScanInformation);
-    child(scan, QStringLiteral("FrmScanInfo"));
-    scan->setVisible(false);
-    m_broadcastItem = addMenuItem(edit, "mnuRadio", nullptr);
-    child(m_broadcastItem, QStringLiteral("FrmRadio"));
+    child(edit, "mnuFunctionSetup", formNameOf<FrmOptFeatures>());
+    child(edit, "mnuKeySetting", formNameOf<FrmKeyAssignm>());
+    child(edit, "mnuScanInfo", formNameOf<FrmScanInfo>())->setVisible(false);
+    m_broadcastItem = child(edit, "mnuRadio", formNameOf<FrmRadio>());
     edit->addSeparator();
-    child(addMenuItem(edit, "mnuDTMF", &Dtmf), QStringLiteral("FrmDTMF"));
-    QAction *fleet = addMenuItem(edit, "mnuFleetSync", &FleetSync);
-    child(fleet, QStringLiteral("FrmFleetSync"));
-    fleet->setVisible(false);
+    child(edit, "mnuDTMF", formNameOf<FrmDTMF>());
+    child(edit, "mnuFleetSync", formNameOf<FrmFleetSync>())->setVisible(false);
     edit->addSeparator();
     addMenuItem(edit, "mnuTestFreq", &TestFrequency)->setVisible(false);
-    child(addMenuItem(edit, "mnuEmbMsg", &EmbeddedMessage), QStringLiteral("FrmEmbMsg"));
+    child(edit, "mnuEmbMsg", formNameOf<FrmEmbMsg>());
     command(addMenuItem(edit, "mnuLocalMessage", &LocalMessage), &ProgramCommands::localMessage);
     QAction *testData = addMenuItem(edit, "mnuTestData", &TestDataInformation);
-    connect(testData, &QAction::triggered, this, [this] { showModalWindow(QStringLiteral("FrmTestData")); });
+    connect(testData, &QAction::triggered, this, [this] { showModalWindow(formNameOf<FrmTestData>()); });
     testData->setVisible(m_state.testMode);
     edit->addSeparator();
     connect(addMenuItem(edit, "mnuBatchChannelEdit", &BatchChannelEdit), &QAction::triggered, this, [this] {
-        showModalWindow(QStringLiteral("FrmCHBatch"), [this] { showChildWindow(kChannelList); });
+        showModalWindow(formNameOf<FrmCHBatch>(), [this] { showWindow<frmCommChInfo>(); });
     });
 
     QMenu *program = addTopMenu("mnuProgram", &Program);
@@ -266,9 +270,9 @@ void frmMain::buildMenus()
             m_placement->setValue(QString::fromLatin1(kVerifyAfterWriteKey), on);
     });
     connect(addMenuItem(program, "mnuPassWord", &PassWord), &QAction::triggered, this,
-            [this] { showModalWindow(QStringLiteral("FrmPassWord")); });
+            [this] { showModalWindow(formNameOf<FrmPassWord>()); });
     connect(addMenuItem(program, "mnuProgrammingLog", &ProgrammingLog), &QAction::triggered, this,
-            [this] { showModalWindow(QStringLiteral("FrmProgLog")); });
+            [this] { showModalWindow(formNameOf<FrmProgLog>()); });
 
     QMenu *tools = addTopMenu("mnuTools", &Tools);
     command(addMenuItem(tools, "mnuRadioInfo", &RadioInformation), &ProgramCommands::radioInformation);
@@ -511,20 +515,20 @@ void frmMain::treeClicked(QTreeWidgetItem *item)
 void frmMain::openFromTree(const QString &key)
 {
     static const QHash<QString, QString> forms{
-        {QStringLiteral("N1"), kChannelList},
-        {QStringLiteral("N2"), QStringLiteral("FrmOptFeatures")},
-        {QStringLiteral("N3"), QStringLiteral("FrmKeyAssignm")},
-        {QStringLiteral("N4"), QStringLiteral("FrmScanInfo")},
-        {QStringLiteral("N5"), QStringLiteral("FrmDTMF")},
-        {QStringLiteral("N6"), QStringLiteral("FrmFleetSync")},
-        {QStringLiteral("N8"), QStringLiteral("FrmEmbMsg")},
-        {QStringLiteral("N10"), QStringLiteral("FrmRadio")},
+        {QStringLiteral("N1"), formNameOf<frmCommChInfo>()},
+        {QStringLiteral("N2"), formNameOf<FrmOptFeatures>()},
+        {QStringLiteral("N3"), formNameOf<FrmKeyAssignm>()},
+        {QStringLiteral("N4"), formNameOf<FrmScanInfo>()},
+        {QStringLiteral("N5"), formNameOf<FrmDTMF>()},
+        {QStringLiteral("N6"), formNameOf<FrmFleetSync>()},
+        {QStringLiteral("N8"), formNameOf<FrmEmbMsg>()},
+        {QStringLiteral("N10"), formNameOf<FrmRadio>()},
     };
     if (key == QLatin1String("N9")) {
         if (m_commands)
             m_commands->localMessage();
     } else if (key == QLatin1String("N11")) {
-        showModalWindow(QStringLiteral("FrmTestData"));
+        showModalWindow(formNameOf<FrmTestData>());
     } else if (forms.contains(key)) {
         showChildWindow(forms.value(key));
     }
@@ -539,7 +543,7 @@ void frmMain::checkLanguage()
     Change_Language();
     BuildTree();
     CloseCurAllWindows();
-    showChildWindow(kChannelList);
+    showWindow<frmCommChInfo>();
 }
 
 void frmMain::changeEvent(QEvent *event)
@@ -629,21 +633,7 @@ void frmMain::showHelp(int context)
     m_help->raise();
 }
 
-// --- channel views and messages -------------------------------------------------------------
-
-void frmMain::channelRowChanged(int row)
-{
-    if (m_channelViews)
-        m_channelViews->channelRowChanged(row);
-}
-
-bool frmMain::reshowScanInfo() { return m_channelViews && m_channelViews->reshowScanInfo(); }
-
-void frmMain::channelsReloaded()
-{
-    if (m_channelViews)
-        m_channelViews->channelsReloaded();
-}
+// --- messages -------------------------------------------------------------------------------
 
 void frmMain::notify(const Notice &notice) { m_dialogs.notice(this, notice); }
 

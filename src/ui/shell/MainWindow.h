@@ -30,7 +30,7 @@ namespace veltramo::ui {
 
 // The multiple-document main window: menus, toolbar, tree panel, status bar, the file commands and
 // the shared window operations every editing window uses.
-class frmMain : public QMainWindow, public Shell, public ChannelViews, public NoticeSink {
+class frmMain : public QMainWindow, public Shell, public NoticeSink {
     Q_OBJECT
 public:
     // `placement` is the settings store of the window placement (null: none is read or written).
@@ -46,12 +46,6 @@ public:
     void closeChildWindow(const QString &formName) override;
     void closeAllChildWindows() override { CloseCurAllWindows(); }
     void refreshMainCaption() override;
-
-    // ChannelViews: forwarded to the channel area's hub (or to the views set here).
-    void setChannelViews(ChannelViews *views) { m_channelViews = views; }
-    void channelRowChanged(int row) override;
-    bool reshowScanInfo() override;
-    void channelsReloaded() override;
 
     // Core notices become message boxes over the main window.
     void notify(const Notice &notice) override;
@@ -121,8 +115,6 @@ private:
     QSettings *m_placement;
     WindowRegistry m_registry;
     std::unique_ptr<ProgramCommands> m_commands;
-    std::unique_ptr<ChannelViews> m_hub;
-    ChannelViews *m_channelViews = nullptr;
     int m_appliedLanguage = 0;
     QtTranslation m_qtTranslation;
 

@@ -3,6 +3,7 @@
 #include "data/Document.h"
 #include "shell/ShellTexts.h"
 #include "shell/Texts.h"
+#include "ui/channels/FrmCommChInfo.h"
 #include "ui/shell/MainWindow.h"
 #include "ui/shell/PortWindows.h"
 #include "ui/shell/ShellWindows.h"
@@ -13,16 +14,12 @@
 
 namespace veltramo::ui {
 
-namespace {
-const QString kChannelList = QStringLiteral("frmCommChInfo");
-}
-
 void frmMain::LoadNewDoc()
 {
     CloseCurAllWindows();
     Change_Language();
     ResetToDefaults(m_state);
-    showChildWindow(kChannelList);
+    showWindow<frmCommChInfo>();
     setCaption();
     m_mdi->cascadeSubWindows();
 }
@@ -82,7 +79,7 @@ void frmMain::fileOpen()
         notify(opened.notice());
         return;
     }
-    showChildWindow(kChannelList);
+    showWindow<frmCommChInfo>();
     setCaption();
     Change_Language();
     m_mdi->cascadeSubWindows();

@@ -4,6 +4,7 @@
 #include "ui/shell/Dialogs.h"
 
 #include <QString>
+#include <QWidget>
 
 class QWidget;
 
@@ -27,6 +28,18 @@ public:
     virtual void closeChildWindow(const QString &formName) = 0;
     // CloseCurAllWindows: unloads every open editing window.
     virtual void closeAllChildWindows() {}
+    // The same for window class W, which names its form in `W::formName`.
+    template <class W>
+    QWidget *showWindow()
+    {
+        return showChildWindow(QLatin1String(W::formName));
+    }
+    template <class W>
+    W *openWindow() const
+    {
+        return qobject_cast<W *>(findChildWindow(QLatin1String(W::formName)));
+    }
+
     // The document, model, band or port changed outside the main window (a read from the radio, a
     // port search): refresh its caption and status bar.
     virtual void refreshMainCaption() {}

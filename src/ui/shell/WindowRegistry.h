@@ -5,24 +5,56 @@
 
 #include <QHash>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
 
-class QWidget;
-
 namespace veltramo::ui {
 
-// Form name -> how to create that editing window. The main window creates windows only through it.
+// One window the shell can open: its form name (the objectName), its caption in the menu and the
+// tree (null where it has none of its own) and how to create it.
+struct WindowEntry {
+    using Factory = std::function<QWidget *(Shell &, QWidget *parent)>;
+    QString formName;
+    const LangText *caption = nullptr;
+    Factory create;
+};
+
+template <class W>
+QString formNameOf()
+{
+    return QLatin1String(W::formName);
+}
+
+// The entry of window class W, which names its form in `W::formName`.
+template <class W>
+WindowEntry windowEntry(const LangText *caption = nullptr)
+{
+    return {formNameOf<W>(), caption, [](Shell &shell, QWidget *parent) -> QWidget * {
+                return new W(shell, parent);
+            }};
+}
+
+// The windows of the program. The main window creates windows only through it.
 class WindowRegistry {
 public:
-    using Factory = std::function<QWidget *(Shell &, QWidget *parent)>;
-    void add(const QString &formName, Factory factory) { m_factories.insert(formName, std::move(factory)); }
-    bool contains(const QString &formName) const { return m_factories.contains(formName); }
+    using Factory = WindowEntry::Factory;
+    // A later entry of the same form replaces the earlier one.
+    void add(WindowEntry entry) { m_entries.insert(entry.formName, std::move(entry)); }
+    bool contains(const QString &formName) const { return m_entries.contains(formName); }
+    const WindowEntry *entry(const QString &formName) const
+    {
+        const auto it = m_entries.find(formName);
+        return it == m_entries.end() ? nullptr : &*it;
+    }
     QWidget *create(const QString &formName, Shell &shell, QWidget *parent) const
     {
-        const auto it = m_factories.find(formName);
-        return it == m_factories.end() ? nullptr : (*it)(shell, parent);
+        const WindowEntry *e = entry(formName);
+        QWidget *w = e ? e->create(shell, parent) : nullptr;
+        if (w && w->objectName().isEmpty())
+            w->setObjectName(formName);
+        return w;
     }
 
     // The radio commands of the main window (read, write, radio information); `mainWindow` owns the
@@ -35,7 +67,7 @@ public:
     }
 
 private:
-    QHash<QString, Factory> m_factories;
+    QHash<QString, WindowEntry> m_entries;
     CommandsFactory m_commands;
 };
 

@@ -22,7 +22,7 @@ constexpr LangText FileLabel{"Test Data File", "测试数据文件"};
 
 FrmTestData::FrmTestData(Shell &shell, QWidget *parent) : QDialog(parent), m_shell(shell)
 {
-    setObjectName(QStringLiteral("FrmTestData"));
+    setObjectName(QLatin1String(formName));
     setModal(true);
     const ProgramState &s = shell.state();
     setWindowTitle(s.text(testtxt::Caption));

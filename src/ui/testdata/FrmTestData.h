@@ -17,6 +17,7 @@ class Shell;
 class FrmTestData : public QDialog {
     Q_OBJECT
 public:
+    static constexpr char formName[] = "FrmTestData"; // objectName, as tests and help know it
     explicit FrmTestData(Shell &shell, QWidget *parent = nullptr);
     const TestData &windowCopy() const { return m_copy; }
     QString currentFileName() const { return m_fileName; }

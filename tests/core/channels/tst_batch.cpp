@@ -110,8 +110,7 @@ private slots:
         }());
         QCOMPARE(s.working.channelCount, qint16(101));
         s.working.scan.priorityChannel = 25;
-        RecordingViews views;
-        s.channelViews = &views;
+        RecordingViews views(s.document);
 
         BatchRequest q = rangeRequest(10, 20, {kBatchScanAdd});
         q.deleteOutside = true;

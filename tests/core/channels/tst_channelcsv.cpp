@@ -286,8 +286,7 @@ private slots:
     {
         ProgramState s;
         resetForBand(s, 2);
-        RecordingViews views;
-        s.channelViews = &views;
+        RecordingViews views(s.document);
         ChannelRecord &r = *channel(s, 1);
         SetChannelFrequency(r, kFieldTx, Frequency{445000000});
         r.busyLock = 2;

@@ -27,8 +27,7 @@ private slots:
         QFETCH(int, power);
         ProgramState s;
         resetForBand(s, band);
-        RecordingViews views;
-        s.channelViews = &views;
+        RecordingViews views(s.document);
         ApplyChannelEdit(s, 6, kFieldRx, rx); // row 6 = channel 5
         QCOMPARE(s.working.channelCount, qint16(3));
         const ChannelRecord &r = s.working.channels[2]; // appended at the end
@@ -72,18 +71,19 @@ private slots:
         QCOMPARE(s.working.scan.priorityChannel, qint16(4));
     }
 
-    void openScanWindowKeepsItsOwnList()
+    void deletedPriorityChannelIsAnnounced()
     {
         ProgramState s;
         resetForBand(s, 2);
         addChannel(s, 2, QStringLiteral("441"));
         s.working.scan.priorityChannel = 2;
-        RecordingViews views;
-        views.scanOpen = true;
-        s.channelViews = &views;
+        RecordingViews views(s.document);
         ApplyChannelEdit(s, 3, kFieldRx, QString());
-        QCOMPARE(views.scanReshows, 1);
-        QCOMPARE(s.working.scan.priorityChannel, qint16(2)); // the window decides, not the rule
+        QCOMPARE(s.working.scan.priorityChannel, kNoPriorityChannel);
+        QCOMPARE(views.regions, QList<Region>{Region::Scan});
+        QCOMPARE(views.rows, QList<int>{3});
+        ApplyChannelEdit(s, 2, kFieldTx, QStringLiteral("442")); // nothing more for the scan window
+        QCOMPARE(views.regions, QList<Region>{Region::Scan});
     }
 
     void refusedDeletes()
@@ -163,8 +163,7 @@ private slots:
         ApplyChannelEdit(s, 2, kFieldTx, QStringLiteral("510"));
         QCOMPARE(txText(s, 1), QStringLiteral("510.000000"));
         s.working.option.BandExt = 0;
-        RecordingViews views;
-        s.channelViews = &views;
+        RecordingViews views(s.document);
         RecheckChannelFrequencies(s);
         QCOMPARE(txText(s, 1), QStringLiteral("480.000000"));
         QCOMPARE(views.reloads, 1);

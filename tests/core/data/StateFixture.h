@@ -23,21 +23,17 @@ public:
     }
 };
 
-// Counts what the channel windows were told.
-class RecordingViews : public ChannelViews {
-public:
+// Records what the document told its windows.
+struct RecordingViews {
+    explicit RecordingViews(Document &document)
+    {
+        QObject::connect(&document, &Document::channelChanged, [this](int row) { rows << row; });
+        QObject::connect(&document, &Document::channelsReset, [this] { ++reloads; });
+        QObject::connect(&document, &Document::settingsChanged, [this](Region r) { regions << r; });
+    }
     QList<int> rows;
     int reloads = 0;
-    bool scanOpen = false;
-    int scanReshows = 0;
-    void channelRowChanged(int row) override { rows << row; }
-    bool reshowScanInfo() override
-    {
-        if (scanOpen)
-            ++scanReshows;
-        return scanOpen;
-    }
-    void channelsReloaded() override { ++reloads; }
+    QList<Region> regions;
 };
 
 // A program state for band `code` with the defaults of a new document (no templates involved).

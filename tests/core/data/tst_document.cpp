@@ -21,9 +21,8 @@ QString templateFile(int code)
 }
 
 // A new document with a few entries in every keyed list, taken as saved.
-ProgramState documentWithLists()
+void fillWithLists(ProgramState &s)
 {
-    ProgramState s;
     resetForBand(s, 2);
     addChannel(s, 2, QStringLiteral("441"));
     addChannel(s, 3, QStringLiteral("442"));
@@ -43,7 +42,6 @@ ProgramState documentWithLists()
     w.dtmf.DtmfBotCode.write(QByteArray("12E"));
     w.callCode.write(QByteArray("99"));
     CopyWorkingToSaved(s);
-    return s;
 }
 
 } // namespace
@@ -271,7 +269,8 @@ private slots:
     {
         QFETCH(Change, change);
         QFETCH(bool, unchanged);
-        ProgramState s = documentWithLists();
+        ProgramState s;
+        fillWithLists(s);
         QVERIFY(IsUnchanged(s));
         change(s);
         QCOMPARE(IsUnchanged(s), unchanged);
@@ -299,7 +298,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("bad.dat"));
         QVERIFY(writeBytes(path, bytes));
 
-        ProgramState s = documentWithLists();
+        ProgramState s;
+        fillWithLists(s);
         const RadioImage working = s.working;
         const RadioImage saved = s.saved;
         QVERIFY(!openDocument(s, path));
@@ -321,7 +321,8 @@ private slots:
         QTemporaryDir dir;
         const QByteArray bytes = fileBytes(templateFile(1));
         const QString path = dir.filePath(QStringLiteral("f.dat"));
-        ProgramState s = documentWithLists();
+        ProgramState s;
+        fillWithLists(s);
         for (int size : {0, 1, 8534}) {
             QVERIFY(writeBytes(path, bytes.left(size)));
             QVERIFY2(!ReadDataFile(s, path), qPrintable(QString::number(size)));
@@ -338,7 +339,8 @@ private slots:
     void failedSaveKeepsSavedImage()
     {
         QTemporaryDir dir;
-        ProgramState s = documentWithLists();
+        ProgramState s;
+        fillWithLists(s);
         channel(s, 2)->txPower = 0;
         const RadioImage saved = s.saved;
         QVERIFY(!saveDocumentAs(s, dir.filePath(QStringLiteral("no/such/folder/x.dat"))));

@@ -1,6 +1,7 @@
 // A save that cannot complete leaves the old file whole and the document still modified.
 #include "data/AtomicFile.h"
 #include "data/Document.h"
+#include "shell/ProgramState.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -164,8 +164,8 @@ void TestTransfer::writeEndToEnd()
     QCOMPARE(r.last(), QByteArray("E"));
     // What the radio holds below 0A50h is the converted image; nothing at or above it was touched.
     QByteArray expected(kRadioMemorySize, char(0xFF));
-    ProgramState copy = b.state;
-    WriteConversion(copy, expected);
+    WriteConversion(b.state, expected); // its text cleaning has already been done by the write
+
     QCOMPARE(b.radio.memory.left(radioaddr::kWrittenRangeEnd), expected.left(radioaddr::kWrittenRangeEnd));
     QByteArray untouched(kRadioMemorySize, char(0xFF));
     untouched.replace(radioaddr::kIdentification, kIdentificationSize, b.radio.identification()); // the radio's own

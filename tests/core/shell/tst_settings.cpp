@@ -11,12 +11,10 @@ using namespace veltramo::test;
 
 namespace {
 
-ProgramState stateIn(const QTemporaryDir &config)
+void placeIn(ProgramState &s, const QTemporaryDir &config)
 {
-    ProgramState s;
     s.appDir = QStringLiteral(VELTRAMO_TEST_DATA_DIR);
     s.configDir = config.path();
-    return s;
 }
 
 void writeSetup(const QTemporaryDir &config, const QByteArray &content)
@@ -34,7 +32,8 @@ private slots:
     void batchFlagsMissingFileIsCreated()
     {
         QTemporaryDir config;
-        ProgramState s = stateIn(config);
+        ProgramState s;
+        placeIn(s, config);
         s.batchFlags.fill(7);
         loadBatchFlags(s);
         const std::array<quint8, 20> expected{1, 1, 1, 1, 1, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 1, 1, 0, 0};
@@ -46,7 +45,8 @@ private slots:
     void batchFlagsReadAndSaved()
     {
         QTemporaryDir config;
-        ProgramState s = stateIn(config);
+        ProgramState s;
+        placeIn(s, config);
         QByteArray flags(20, '\0');
         flags[5] = 1;
         flags[19] = 1;
@@ -56,7 +56,8 @@ private slots:
         QCOMPARE(s.batchFlags[0], quint8(0));
         s.batchFlags[0] = 1;
         QVERIFY(saveBatchFlags(s));
-        ProgramState t = stateIn(config);
+        ProgramState t;
+        placeIn(t, config);
         loadBatchFlags(t);
         QCOMPARE(t.batchFlags, s.batchFlags);
 
@@ -70,7 +71,8 @@ private slots:
     void batchFlagsUnwritableFolderIgnored()
     {
         QTemporaryDir config;
-        ProgramState s = stateIn(config);
+        ProgramState s;
+        placeIn(s, config);
         QVERIFY(writeBytes(config.filePath(QStringLiteral("file")), "x"));
         s.configDir = config.filePath(QStringLiteral("file/sub")); // a folder that cannot exist
         loadBatchFlags(s);
@@ -100,7 +102,8 @@ private slots:
         QFETCH(bool, firstRun);
         QTemporaryDir config;
         writeSetup(config, "[language]\r\nIsFirstRun=" + value + "\r\ncomPort=/dev/ttyUSB1\r\nHandshaking=2\r\nStopBit=2\r\n");
-        ProgramState s = stateIn(config);
+        ProgramState s;
+        placeIn(s, config);
         s.isFirstRun = !firstRun;
         loadSetup(s);
         QCOMPARE(s.isFirstRun, firstRun);
@@ -112,7 +115,8 @@ private slots:
     void setupCopiedFromInstallation()
     {
         QTemporaryDir config;
-        ProgramState s = stateIn(config);
+        ProgramState s;
+        placeIn(s, config);
         loadSetup(s);
         QVERIFY(QFile::exists(config.filePath(QStringLiteral("language/mysetup.ini"))));
         QVERIFY(s.isFirstRun);
@@ -146,7 +150,8 @@ private slots:
     {
         QTemporaryDir config;
         writeSetup(config, "[other]\nIsFirstRun=1\n[LANGUAGE]\nhandshaking=9\nStopBit=x\n");
-        ProgramState s = stateIn(config);
+        ProgramState s;
+        placeIn(s, config);
         loadSetup(s);
         QVERIFY(!s.isFirstRun); // only the "language" section counts
         QCOMPARE(s.handshaking, 3);
@@ -156,7 +161,8 @@ private slots:
     void capabilityFlags()
     {
         QTemporaryDir config;
-        ProgramState s = stateIn(config);
+        ProgramState s;
+        placeIn(s, config);
         s.capabilityFlags = {1, 2, 3, 4, 5};
         loadCapabilityFlags(s); // missing file
         QCOMPARE(s.capabilityFlags, (std::array<qint16, 5>{0, 0, 0, 0, 0}));
@@ -165,7 +171,8 @@ private slots:
         QVERIFY(saveCapabilityFlags(s));
         const QByteArray file = fileBytes(config.filePath(QStringLiteral("Setting.ini")));
         QCOMPARE(file, QByteArray("\x01\x00\xFF\xFF\x00\x01\x00\x00\x07\x00", 10));
-        ProgramState t = stateIn(config);
+        ProgramState t;
+        placeIn(t, config);
         loadCapabilityFlags(t);
         QCOMPARE(t.capabilityFlags, s.capabilityFlags);
 

@@ -3,7 +3,6 @@
 #include "channels/ChannelTable.h"
 #include "channels/Codecs.h"
 #include "support/FakeShell.h"
-#include "ui/channels/ChannelViewsHub.h"
 
 #include <QApplication>
 #include <QAbstractItemView>
@@ -14,10 +13,9 @@
 
 namespace veltramo::test {
 
-// A fake main window with the channel notices routed to the open channel windows.
+// A fake main window for the channel windows, which follow the document by themselves.
 struct ChannelFixture {
-    explicit ChannelFixture(int bandCode = 2) : shell(bandCode), hub(shell) { shell.state().channelViews = &hub; }
-    ~ChannelFixture() { shell.state().channelViews = nullptr; }
+    explicit ChannelFixture(int bandCode = 2) : shell(bandCode) {}
 
     ProgramState &state() { return shell.state(); }
     RadioImage &image() { return shell.state().working; }
@@ -25,13 +23,10 @@ struct ChannelFixture {
     // Replaces the channel table by the VFO channel and `channels`, all at `rx`.
     void setChannels(const QList<int> &channels, const QString &rx = QStringLiteral("446.025000"))
     {
-        ChannelViews *views = state().channelViews;
-        state().channelViews = nullptr;
         image().channelCount = 0;
         NewChannel(state(), 0, rx);
         for (int c : channels)
             NewChannel(state(), c, rx);
-        state().channelViews = views;
     }
     const ChannelRecord *record(int channelNo)
     {
@@ -54,7 +49,6 @@ struct ChannelFixture {
     }
 
     FakeShell shell;
-    ui::ChannelViewsHub hub;
 };
 
 inline QWidget *focused() { return QApplication::focusWidget(); }

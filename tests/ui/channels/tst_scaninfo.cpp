@@ -34,6 +34,7 @@ private slots:
     void priorityChannelList_data();
     void priorityChannelList();
     void deletingThePriorityChannel();
+    void followsAReplacedDocument();
     void chineseCaptions();
 };
 
@@ -167,6 +168,27 @@ void TestScanInfo::deletingThePriorityChannel()
     // A new channel appears in the list at its place.
     ApplyChannelEdit(fx.state(), 6, kFieldRx, QStringLiteral("446.5"));
     QCOMPARE(itemsOf(c), (QStringList{"2", "5", "10"}));
+}
+
+// A new, opened or read document reaches an open window without anyone looking for it.
+void TestScanInfo::followsAReplacedDocument()
+{
+    ChannelFixture fx;
+    fx.setChannels({2, 7});
+    auto *scan = fx.open<FrmScanInfo>("FrmScanInfo");
+    QCOMPARE(itemsOf(combo(scan, FrmScanInfo::PriorityChannel)), (QStringList{"2", "7"}));
+
+    fx.setChannels({4}); // slots rewritten behind the window's back, then announced
+    ScanBlock &stored = fx.image().scan;
+    stored.priorityMode = 1;
+    stored.priorityChannel = 4;
+    stored.dropoutDelay = 3;
+    fx.state().document.replaced();
+    QCOMPARE(itemsOf(combo(scan, FrmScanInfo::PriorityChannel)), QStringList{"4"});
+    QCOMPARE(combo(scan, FrmScanInfo::PriorityChannel)->currentText(), QStringLiteral("4"));
+    QVERIFY(combo(scan, FrmScanInfo::PriorityChannel)->isEnabled());
+    QCOMPARE(combo(scan, FrmScanInfo::Priority)->currentIndex(), 1);
+    QCOMPARE(combo(scan, FrmScanInfo::DropoutDelay)->currentIndex(), 3);
 }
 
 void TestScanInfo::chineseCaptions()

@@ -56,11 +56,11 @@ struct Env {
         // A plain window stands in for every editing window, so that opening and closing can be
         // observed whichever areas have registered theirs.
         for (const char *name : {"frmCommChInfo", "FrmOptFeatures", "FrmKeyAssignm", "FrmDTMF", "FrmEmbMsg"})
-            w->registry().add(QLatin1String(name), [name](ui::Shell &, QWidget *) {
-                auto *c = new QWidget;
-                c->setObjectName(QLatin1String(name));
-                return c;
-            });
+            w->registry().add({QLatin1String(name), nullptr, [name](ui::Shell &, QWidget *) {
+                                   auto *c = new QWidget;
+                                   c->setObjectName(QLatin1String(name));
+                                   return c;
+                               }});
         w->CloseCurAllWindows();
         w->showChildWindow(QStringLiteral("frmCommChInfo"));
         return w;
@@ -822,20 +822,6 @@ void TestMainWindow::coreMessagesBecomeMessageBoxes()
     QCOMPARE(env.dialogs.texts(), QStringList{"Frequency is out of range."});
     QCOMPARE(env.dialogs.shown.last().icon, QMessageBox::Warning);
     QCOMPARE(env.dialogs.shown.last().detail, QStringLiteral("the range"));
-
-    // Channel notices are passed on to the channel windows' hub.
-    struct Views : ChannelViews {
-        QList<int> rows;
-        void channelRowChanged(int row) override { rows << row; }
-        bool reshowScanInfo() override { return true; }
-        void channelsReloaded() override {}
-    } views;
-    QCOMPARE(env.state.channelViews, static_cast<ChannelViews *>(w.get()));
-    QVERIFY(!env.state.channelViews->reshowScanInfo()); // no scan window open
-    w->setChannelViews(&views);
-    env.state.channelViews->channelRowChanged(5);
-    QCOMPARE(views.rows, QList<int>{5});
-    QVERIFY(env.state.channelViews->reshowScanInfo());
     w.reset();
     QVERIFY(!env.state.notices);
 }

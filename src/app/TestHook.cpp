@@ -19,6 +19,12 @@ public:
         return buttons.testFlag(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
     }
     void notice(QWidget *, const Notice &n) override { QTextStream(stderr) << "notice: " << n.text << '\n'; }
+    bool listQuestion(QWidget *, const QString &, const QString &text, const QStringList &, const QString &,
+                      const QString &, bool canAccept) override
+    {
+        QTextStream(stderr) << "question: " << text << '\n';
+        return canAccept;
+    }
     QString openFileName(QWidget *, const QString &, const QString &) override { return {}; }
     QString saveFileName(QWidget *, const QString &, const QString &) override { return {}; }
 };

@@ -90,7 +90,6 @@ inline constexpr LangText StepImport{"Import Channels", "导入信道"};
 inline constexpr LangText OverwriteChannels{"Overwrite %1 channels?", "覆盖 %1 个信道？"};
 inline constexpr LangText PasteTitle{"Paste", "粘贴"};
 inline constexpr LangText PasteOthers{"Paste the others", "粘贴其他行"};
-inline constexpr LangText RowsRefused{"%1 of %2 rows are refused:", "%2 行中有 %1 行被拒绝："};
 inline constexpr LangText PasteBeyond100{"Only %1 rows fit below this row.", "此行以下只能放下 %1 行。"};
 
 // About window.

@@ -6,7 +6,7 @@
 
 namespace veltramo::ui {
 
-QMimeData *channelsToMimeData(const ProgramState &, const QList<ChannelRecord> &records)
+QMimeData *channelsToMimeData(const ProgramState &state, const QList<ChannelRecord> &records)
 {
     // A data image holding just these records: the one serialiser of every field, slots in row order.
     RadioImage rows;
@@ -15,6 +15,7 @@ QMimeData *channelsToMimeData(const ProgramState &, const QList<ChannelRecord> &
     rows.channelCount = qint16(qMin(int(records.size()), kChannelSlots));
     auto *data = new QMimeData;
     data->setData(QLatin1String(kChannelMimeType), serialize(rows));
+    data->setText(QString::fromUtf8(writeChannelCsv(state, records)));
     return data;
 }
 
@@ -37,6 +38,17 @@ PastedRows channelsFromMimeData(const ProgramState &state, const QMimeData *data
                 out.records << r;
             }
         }
+        return out;
+    }
+    if (data->hasText()) {
+        const CsvImport in = readChannelCsv(state, data->text().toUtf8(), false);
+        if (!in.ok())
+            return out;
+        out.found = true;
+        out.csvRows = in.channels;
+        for (const CsvRefusal &r : in.refused)
+            out.refused << r.text();
+        out.refusedRows = int(in.refusedLines().size());
     }
     return out;
 }

@@ -599,17 +599,13 @@ void frmCommChInfo::pasteRows()
         return;
     // The VFO is no paste target: rows go from channel 1 down at the earliest.
     const int first = qMax(1, selectedChannels().first());
-    const int total = int(rows.records.size()) + rows.refusedRows;
+    const int count = rows.count();
     if (!rows.refused.isEmpty()) {
-        const QString text = state.text(RowsRefused).arg(rows.refusedRows).arg(total);
-        if (rows.records.isEmpty()
-            || m_shell.dialogs().message(this, text + QLatin1Char('\n') + rows.refused.join(QLatin1Char('\n')),
-                                         QMessageBox::Question, QMessageBox::Yes | QMessageBox::Cancel,
-                                         state.text(PasteTitle))
-                   != QMessageBox::Yes)
+        const QString text = state.text(RowsRefused).arg(rows.refusedRows).arg(count + rows.refusedRows);
+        if (!m_shell.dialogs().listQuestion(this, state.text(PasteTitle), text, rows.refused, state.text(PasteOthers),
+                                            state.text(txt::CancelButton), count > 0))
             return;
     }
-    const int count = int(rows.records.size());
     if (count == 0)
         return;
     if (first + count - 1 > kLastChannel) {
@@ -624,7 +620,18 @@ void frmCommChInfo::pasteRows()
                                      QMessageBox::Yes | QMessageBox::No)
                != QMessageBox::Yes)
         return;
-    pasteChannelRecords(state, first, rows.records);
+    if (rows.records.isEmpty()) {
+        // A spreadsheet's rows go where the person pastes them, whatever their Location says.
+        QList<CsvChannel> placed = rows.csvRows;
+        for (int i = 0; i < placed.size(); ++i)
+            placed[i].location = first + i;
+        if (!applyChannelCsv(state, placed)) {
+            state.notify(Notice::error(state.text(NoRoomForChannels)));
+            return;
+        }
+    } else {
+        pasteChannelRecords(state, first, rows.records);
+    }
     m_shell.recordStep({&StepPaste, count});
     QList<int> pasted;
     for (int n = first; n < first + count; ++n)

@@ -158,6 +158,8 @@ void frmMain::importChannels()
     // document counts as modified because the working image now differs from the saved one.
     if (!applyChannelCsv(m_state, in.channels))
         notify(Notice::error(m_state.text(shelltxt::NoRoomForChannels)));
+    else
+        m_history.record({&shelltxt::StepImport});
 }
 
 // --- modal windows --------------------------------------------------------------------------

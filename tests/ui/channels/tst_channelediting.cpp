@@ -254,14 +254,78 @@ private slots:
         QList<ChannelRecord> rows{other.channels[findChannelSlot(other, 1)], other.channels[findChannelSlot(other, 2)]};
         QApplication::clipboard()->setMimeData(ui::channelsToMimeData(env.state, rows));
         env.click(20, 0);
-        env.dialogs.answers.push_back(QMessageBox::Cancel);
+        env.dialogs.listAnswers.push_back(false);
         env.action("MnuCHEditPaste")->trigger();
-        QCOMPARE(env.dialogs.shown.size(), 1);
-        QVERIFY2(env.dialogs.shown[0].text.contains(QLatin1String("row 2: RX 150.000000 is outside 400 - 480 MHz")),
-                 qPrintable(env.dialogs.shown[0].text));
+        QCOMPARE(env.dialogs.listAsked.size(), 1);
+        QCOMPARE(env.dialogs.listAsked[0].text, QStringLiteral("1 of 2 rows are refused:"));
+        QCOMPARE(env.dialogs.listAsked[0].items,
+                 QStringList{QStringLiteral("row 2: RX 150.000000 is outside 400 - 480 MHz")});
+        QCOMPARE(env.dialogs.listAsked[0].accept, QStringLiteral("Paste the others"));
         QCOMPARE(env.layout(), QStringLiteral("1:1 2:2"));
         env.action("MnuCHEditPaste")->trigger(); // "Paste the others"
         QCOMPARE(env.layout(), QStringLiteral("1:1 2:2 20:1"));
+    }
+
+    // Copied rows as a spreadsheet sees them, and back: CSV text, or cells separated by tabs.
+    void csvRoundTrip_data()
+    {
+        QTest::addColumn<bool>("tabs");
+        QTest::newRow("CSV text") << false;
+        QTest::newRow("spreadsheet cells") << true;
+    }
+    void csvRoundTrip()
+    {
+        QFETCH(bool, tabs);
+        Env env;
+        env.plan({1, 2, 3});
+        ChannelRecord *r = &env.state.working.channels[findChannelSlot(env.state.working, 3)];
+        SetChannelTone(*r, kFieldDecode, QStringLiteral("0105"));
+        SetChannelTone(*r, kFieldEncode, QStringLiteral("0105"));
+        SetChannelFrequency(*r, kFieldTx, Frequency::fromMhz(406.5));
+        r->scanAdd = 0;
+        env.selectRows({2, 3});
+        env.action("MnuCHEditCopy")->trigger();
+        QString text = QApplication::clipboard()->text();
+        QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[0].startsWith(QLatin1String("Location,")));
+        if (tabs) {
+            // A spreadsheet renumbers nothing for us: its Location cells are whatever the sheet held.
+            for (QString &line : lines)
+                line.replace(QLatin1Char(','), QLatin1Char('\t'));
+            lines[1].replace(0, 1, QStringLiteral("77"));
+            lines[2].replace(0, 1, QString());
+            text = lines.join(QLatin1Char('\n'));
+        }
+        auto *plain = new QMimeData;
+        plain->setText(text);
+        QApplication::clipboard()->setMimeData(plain);
+
+        env.click(40, 0);
+        env.action("MnuCHEditPaste")->trigger();
+        QCOMPARE(env.layout(), QStringLiteral("1:1 2:2 3:3 40:2 41:3"));
+        for (int n : {2, 3}) {
+            for (int field : {kFieldRx, kFieldTx, kFieldDecode, kFieldEncode, kFieldPower, kFieldScan, 9})
+                QCOMPARE(FieldText(env.state, env.state.working.channels[findChannelSlot(env.state.working, n + 38)], field),
+                         FieldText(env.state, env.state.working.channels[findChannelSlot(env.state.working, n)], field));
+        }
+        QCOMPARE(env.action("mnuUndo")->text(), QStringLiteral("&Undo Paste 2 Channels"));
+    }
+
+    void csvRowsOutsideTheBandAreListed()
+    {
+        Env env;
+        env.plan({1});
+        auto *plain = new QMimeData;
+        plain->setText(QStringLiteral("Location,Frequency\n9,530.000000\n9,441.000000\n"));
+        QApplication::clipboard()->setMimeData(plain);
+        env.click(5, 0);
+        env.action("MnuCHEditPaste")->trigger();
+        QCOMPARE(env.dialogs.listAsked.size(), 1);
+        QCOMPARE(env.dialogs.listAsked[0].items.size(), 1);
+        QVERIFY2(env.dialogs.listAsked[0].items[0].startsWith(QLatin1String("line 2, Frequency: ")),
+                 qPrintable(env.dialogs.listAsked[0].items[0]));
+        QCOMPARE(env.layout(), QStringLiteral("1:1 5:82"));
     }
 
     void pasteStopsAtChannel100()

@@ -659,9 +659,12 @@ bool frmCommChInfo::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     if (event->type() == QEvent::ShortcutOverride && watched != m_grid) {
-        // An open cell editor keeps every key to itself: the row commands act on whole rows, which are selected with no
-        // editor open (Ctrl+C/V/X stay discarded in a frequency box).
-        event->accept();
+        // An open cell editor keeps the keys to itself: the row commands act on whole rows, which are
+        // selected with no editor open (Ctrl+C/V/X stay discarded in a frequency box). Undo and Redo
+        // stay the document's.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->matches(QKeySequence::Undo) && !key->matches(QKeySequence::Redo))
+            event->accept();
         return false;
     }
     if (event->type() != QEvent::KeyPress)

@@ -213,6 +213,16 @@ private slots:
         QCOMPARE(env.layout(), QStringLiteral("1:3 2:1"));
         QTest::keyClick(env.grid(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(env.layout(), QStringLiteral("1:1 2:3"));
+        // An open drop-down keeps the row keys but not Undo.
+        env.click(1, 5);
+        QWidget *power = QApplication::focusWidget();
+        QVERIFY(qobject_cast<QComboBox *>(power));
+        QTest::keyClick(power, Qt::Key_Delete);
+        QCOMPARE(env.layout(), QStringLiteral("1:1 2:3"));
+        QTest::keyClick(power, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(env.layout(), QStringLiteral("1:1 2:3")); // nothing left to redo
+        QTest::keyClick(power, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(env.layout(), QStringLiteral("1:3 2:1"));
     }
 
     void copyPasteOwnForm()

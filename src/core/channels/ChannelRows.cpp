@@ -3,6 +3,7 @@
 #include "channels/ChannelTable.h"
 #include "channels/ChannelTexts.h"
 #include "channels/Codecs.h"
+#include "data/Document.h"
 
 #include <algorithm>
 
@@ -28,10 +29,9 @@ template <typename F> void renumberChannels(ProgramState &state, F renumber)
 
 void tellViews(ProgramState &state)
 {
-    if (state.channelViews) {
-        state.channelViews->channelsReloaded();
-        state.channelViews->reshowScanInfo();
-    }
+    // The priority channel may have followed its channel: the scan settings are news as well.
+    state.document.channelsRewritten();
+    state.document.settingsEdited(Region::Scan);
 }
 
 } // namespace

@@ -13,7 +13,7 @@ class QPushButton;
 namespace veltramo::ui {
 
 // The scan settings: one drop-down per field of the scan record, each stored as it is chosen.
-class FrmScanInfo : public QWidget, public ShowsDocument {
+class FrmScanInfo : public QWidget {
     Q_OBJECT
 public:
     static constexpr char formName[] = "FrmScanInfo"; // objectName, as tests and help know it
@@ -22,12 +22,6 @@ public:
     FrmScanInfo(Shell &shell, QWidget *parent = nullptr);
 
     void ReShowByLanguage();
-    void showDocument() override
-    {
-        ReshowByCh();
-        showRecord();
-        applyEnabledStates();
-    }
 
 private:
     void rebuildPriorityChannels();

@@ -515,9 +515,8 @@ void frmMain::updateEditCommands()
 
 void frmMain::showRestoredDocument()
 {
-    if (m_channelViews)
-        m_channelViews->channelsReloaded();
-    reshowScanInfo();
+    // The channel windows and the scan window follow the document; the feature windows are told here.
+    m_state.document.replaced();
     for (QMdiSubWindow *sub : m_mdi->subWindowList())
         if (auto *shows = dynamic_cast<ShowsDocument *>(sub->widget()))
             shows->showDocument();

@@ -31,7 +31,7 @@ void frmMain::restoreDocument(const RecoveryCopy &copy)
     restoreRecoveryCopy(m_state, copy);
     m_history.reset();
     Change_Language();
-    showChildWindow(kChannelList);
+    showWindow<frmCommChInfo>();
     m_mdi->cascadeSubWindows();
 }
 

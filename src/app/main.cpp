@@ -1,3 +1,4 @@
+#include "TestHook.h"
 #include "data/Document.h"
 #include "shell/Settings.h"
 #include "testdata/TestData.h"
@@ -48,7 +49,10 @@ int main(int argc, char **argv)
     }
 
     ProgramState state;
-    ui::StandardDialogs dialogs;
+    const std::unique_ptr<app::TestHook> hook = app::TestHook::fromEnvironment();
+    const std::unique_ptr<ui::Dialogs> scripted = hook ? hook->dialogs() : nullptr;
+    ui::StandardDialogs standardDialogs;
+    ui::Dialogs &dialogs = scripted ? *scripted : standardDialogs;
     ui::DialogNotices startNotices(dialogs);
     state.notices = &startNotices;
 
@@ -60,6 +64,14 @@ int main(int argc, char **argv)
     });
     if (!go)
         return 0;
+
+    // Unsaved changes of an earlier run are offered before anything else appears.
+    std::optional<RecoveryCopy> recovered;
+    {
+        ui::QtTranslation qtTexts;
+        qtTexts.apply(state.languageIndex);
+        recovered = ui::offerRecoveryCopy(state, dialogs);
+    }
 
     std::unique_ptr<ui::frmMain> mainWindow;
     ui::frmSplash splash(state, [&] {
@@ -83,6 +95,11 @@ int main(int argc, char **argv)
     mainWindow = std::make_unique<ui::frmMain>(state, dialogs, placement.get());
     loadBatchFlags(state);
     loadCapabilityFlags(state);
+    if (recovered)
+        mainWindow->restoreDocument(*recovered);
+    mainWindow->keepRecoveryCopies();
+    if (hook)
+        hook->run(*mainWindow);
     if (!splash.isVisible())
         mainWindow->show(); // the splash ended while the document was being built
 

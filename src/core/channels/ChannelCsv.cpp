@@ -174,8 +174,8 @@ struct Record {
 };
 
 // Records of the text with their first line; comment lines and empty lines left out. Quoted
-// fields may hold commas, doubled quotes and line ends.
-QList<Record> splitRecords(const QString &text)
+// fields may hold separators, doubled quotes and line ends.
+QList<Record> splitRecords(const QString &text, QChar separator)
 {
     QList<Record> records;
     const qsizetype n = text.size();
@@ -224,7 +224,7 @@ QList<Record> splitRecords(const QString &text)
                 field.clear();
                 inQuotes = true;
                 ++i;
-            } else if (c == QLatin1Char(',')) {
+            } else if (c == separator) {
                 r.fields << field.trimmed();
                 field.clear();
                 ++i;
@@ -462,13 +462,21 @@ QList<int> CsvImport::refusedLines() const
 
 QByteArray writeChannelCsv(const ProgramState &state)
 {
+    QList<ChannelRecord> records;
+    for (int ch = 0; ch <= 100; ++ch)
+        if (const int slot = findChannelSlot(state.working, ch); slot >= 0)
+            records << state.working.channels[slot];
+    return writeChannelCsv(state, records);
+}
+
+QByteArray writeChannelCsv(const ProgramState &state, const QList<ChannelRecord> &records)
+{
     QStringList header;
     for (const char *name : kColumnNames)
         header << QLatin1String(name);
     QString out = csvLine(header);
-    for (int ch = 0; ch <= 100; ++ch)
-        if (const int slot = findChannelSlot(state.working, ch); slot >= 0)
-            out += csvLine(channelRow(state, state.working.channels[slot]));
+    for (const ChannelRecord &r : records)
+        out += csvLine(channelRow(state, r));
     return out.toUtf8();
 }
 
@@ -494,13 +502,16 @@ CsvImport readChannelCsvFile(const ProgramState &state, const QString &path)
     return readChannelCsv(state, bytes);
 }
 
-CsvImport readChannelCsv(const ProgramState &state, const QByteArray &bytes)
+CsvImport readChannelCsv(const ProgramState &state, const QByteArray &bytes, bool locationsGiven)
 {
     CsvImport result;
     QString text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
-    const QList<Record> records = splitRecords(text);
+    // Spreadsheets put copied cells on the clipboard separated by tabs.
+    const QString firstLine = text.left(text.indexOf(QLatin1Char('\n')));
+    const QChar separator = firstLine.contains(QLatin1Char('\t')) ? QLatin1Char('\t') : QLatin1Char(',');
+    const QList<Record> records = splitRecords(text, separator);
     if (records.isEmpty()) {
         result.error = QStringLiteral("no header line");
         return result;
@@ -514,7 +525,7 @@ CsvImport readChannelCsv(const ProgramState &state, const QByteArray &bytes)
                 break;
             }
     for (Column required : {Location, FrequencyCol})
-        if (!columns.contains(required)) {
+        if (!columns.contains(required) && (required != Location || locationsGiven)) {
             result.error = QStringLiteral("the header has no %1 column").arg(QLatin1String(kColumnNames[required]));
             return result;
         }
@@ -524,14 +535,16 @@ CsvImport readChannelCsv(const ProgramState &state, const QByteArray &bytes)
         RowReader row(state, record, columns);
         CsvChannel ch;
         ch.line = record.line;
-        bool ok = false;
-        ch.location = row.cell(Location).toInt(&ok);
-        if (!ok || ch.location < 0 || ch.location > 100)
-            row.refuse(Location, QStringLiteral("%1 is not a channel number 0 - 100").arg(row.cell(Location)));
-        else if (lineOfLocation.contains(ch.location))
-            row.refuse(Location, QStringLiteral("%1 is given twice (line %2)").arg(ch.location).arg(lineOfLocation[ch.location]));
-        else
-            lineOfLocation.insert(ch.location, record.line);
+        if (locationsGiven) {
+            bool ok = false;
+            ch.location = row.cell(Location).toInt(&ok);
+            if (!ok || ch.location < 0 || ch.location > 100)
+                row.refuse(Location, QStringLiteral("%1 is not a channel number 0 - 100").arg(row.cell(Location)));
+            else if (lineOfLocation.contains(ch.location))
+                row.refuse(Location, QStringLiteral("%1 is given twice (line %2)").arg(ch.location).arg(lineOfLocation[ch.location]));
+            else
+                lineOfLocation.insert(ch.location, record.line);
+        }
 
         if (const std::optional<Frequency> rx = row.megahertz(FrequencyCol, row.cell(FrequencyCol))) {
             ch.rx = *rx;

@@ -16,6 +16,8 @@ namespace veltramo {
 
 // The used channels (VFO as Location 0, then 1..100 ascending) as UTF-8 CSV with CRLF line ends.
 QByteArray writeChannelCsv(const ProgramState &state);
+// The same for these records, in the order given (copied rows of the grid).
+QByteArray writeChannelCsv(const ProgramState &state, const QList<ChannelRecord> &records);
 // The same into a file that is replaced only once it is complete.
 Outcome writeChannelCsvFile(const ProgramState &state, const QString &path);
 
@@ -54,7 +56,9 @@ struct CsvImport {
 
 // Reads CSV and checks every row with the document's rules (band and its extended edge, the
 // 125 Hz raster, the tone lists, channel numbers). Nothing in the document changes.
-CsvImport readChannelCsv(const ProgramState &state, const QByteArray &bytes);
+// Cells copied from a spreadsheet (tab-separated) are read the same way. Without `locationsGiven` the
+// Location column is neither needed nor read (a paste places the rows itself).
+CsvImport readChannelCsv(const ProgramState &state, const QByteArray &bytes, bool locationsGiven = true);
 // The same from a file; a file that cannot be read is the import's error.
 CsvImport readChannelCsvFile(const ProgramState &state, const QString &path);
 

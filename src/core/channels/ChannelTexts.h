@@ -19,3 +19,11 @@ inline constexpr LangList<3> UnmuteDecodeItems{
     {{"QT/DQT", "QT/DQT"}, {"QT/DQT + Opt.Sig.", "QT/DQT + 可选信令"}, {"QT/DQT or Opt.Sig", "QT/DQT或可选信令"}}};
 
 } // namespace veltramo::txt
+
+// Refusals of the row commands of the channel grid.
+namespace veltramo::txt {
+inline constexpr LangText RowNotInserted{"No row can be inserted.", "无法插入行。"};
+inline constexpr LangText Channel100Used{"Channel 100 is in use; delete or move it first.",
+                                         "信道100已被使用，请先删除或移动它。"};
+inline constexpr LangText LastChannelKept{"The last channel cannot be deleted.", "不能删除最后一个信道。"};
+} // namespace veltramo::txt

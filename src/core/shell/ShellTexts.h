@@ -58,15 +58,39 @@ inline constexpr LangText Help{"&Help", "帮助(&H)"};
 inline constexpr LangText HelpTopics{"&Help topics", "帮助主题(&H)"};
 inline constexpr LangText About{"&About VELTRAMO", "关于 VELTRAMO(&A)"};
 
-// The channel-editing menu that is never shown.
+// The channel-editing menu and the grid's context menu.
 inline constexpr LangText ChannelEdit{"&Channel", "信道(&C)"};
 inline constexpr LangText ChannelCut{"Cu&t", "剪切(&T)"};
 inline constexpr LangText ChannelCopy{"&Copy", "复制(&C)"};
 inline constexpr LangText ChannelPaste{"&Paste", "粘贴(&P)"};
-inline constexpr LangText ChannelInsert{"&Insert", "插入(&I)"};
-inline constexpr LangText ChannelDelete{"&Delete", "删除(&D)"};
+inline constexpr LangText ChannelInsert{"&Insert Row", "插入行(&I)"};
+inline constexpr LangText ChannelDelete{"&Delete Row", "删除行(&D)"};
 inline constexpr LangText ChannelMoveUp{"Move &Up", "上移(&U)"};
 inline constexpr LangText ChannelMoveDown{"Move Do&wn", "下移(&W)"};
+
+// Undo and redo, and the names of the steps.
+inline constexpr LangText Undo{"&Undo", "撤销(&U)"};
+inline constexpr LangText Redo{"&Redo", "重做(&R)"};
+inline constexpr LangText StepEdit{"Edit", "编辑"};
+inline constexpr LangText StepEditChannel{"Edit Channel %1", "编辑信道 %1"};
+inline constexpr LangText StepEditVfo{"Edit VFO", "编辑 VFO"};
+inline constexpr LangText StepEditChannels{"Edit Channels", "编辑信道"};
+inline constexpr LangText StepBroadcast{"Broadcast Receiver", "广播接收"};
+inline constexpr LangText StepPaste{"Paste %1 Channels", "粘贴 %1 个信道"};
+inline constexpr LangText StepCut{"Cut %1 Channels", "剪切 %1 个信道"};
+inline constexpr LangText StepInsert{"Insert Row", "插入行"};
+inline constexpr LangText StepDelete{"Delete %1 Rows", "删除 %1 行"};
+inline constexpr LangText StepMoveUp{"Move Up", "上移"};
+inline constexpr LangText StepMoveDown{"Move Down", "下移"};
+inline constexpr LangText StepBatch{"Batch Channel Edit", "批信道编辑"};
+inline constexpr LangText StepRead{"Read from Radio", "从对讲机读取数据"};
+inline constexpr LangText StepImport{"Import Channels", "导入信道"};
+
+// Pasting channels.
+inline constexpr LangText OverwriteChannels{"Overwrite %1 channels?", "覆盖 %1 个信道？"};
+inline constexpr LangText PasteTitle{"Paste", "粘贴"};
+inline constexpr LangText PasteOthers{"Paste the others", "粘贴其他行"};
+inline constexpr LangText PasteBeyond100{"Only %1 rows fit below this row.", "此行以下只能放下 %1 行。"};
 
 // About window.
 inline constexpr LangText VersionPrefix{"Version ", "版本 "};
@@ -89,6 +113,12 @@ inline constexpr LangText ChineseEntry{"Chinese", "中文"};
 
 // Print selection.
 inline constexpr LangText PrintTitle{"Print", "打印"};
+
+// Recovery copy of unsaved changes.
+inline constexpr LangText RecoveryOffer{"Unsaved changes from %1 were kept. Restore them?",
+                                        "已保留 %1 的未保存更改。是否恢复？"};
+inline constexpr LangText RecoveryNotWritten{"Unsaved changes cannot be kept for recovery.",
+                                             "无法保留未保存的更改以供恢复。"};
 
 // Tree panel's hide button.
 inline constexpr LangText HideTree{"Hide", "隐藏"};

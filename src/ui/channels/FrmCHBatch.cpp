@@ -1,5 +1,7 @@
 #include "ui/channels/FrmCHBatch.h"
 
+#include "shell/ShellTexts.h"
+
 #include "channels/BatchTexts.h"
 #include "channels/Codecs.h"
 #include "data/Numeric.h"
@@ -544,6 +546,7 @@ BatchRequest FrmCHBatch::request() const
 void FrmCHBatch::apply()
 {
     const BatchRequest done = applyBatch(m_shell.state(), request());
+    m_shell.recordStep({&shelltxt::StepBatch});
     m_rxStart->setText(done.rxStartText);
     m_rxStep->setText(done.rxStepText);
     m_txStart->setText(done.txStartText);

@@ -1,19 +1,26 @@
 #include "ui/channels/FrmCommChInfo.h"
 
+#include "channels/ChannelRows.h"
 #include "channels/ChannelTable.h"
 #include "channels/ChannelTexts.h"
 #include "channels/Codecs.h"
 #include "shell/Texts.h"
 #include "channels/ChannelListTexts.h"
+#include "ui/channels/ChannelClipboard.h"
 #include "ui/channels/FrmCHInfoEdit.h"
+#include "shell/ShellTexts.h"
 #include "ui/shell/TextGuard.h"
 #include "ui/shell/Twips.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -60,7 +67,8 @@ void frmCommChInfo::buildGrid()
     m_grid = new QTableWidget(kRows - 1, kCols, this);
     m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Whole rows are selected in the CH column, extended with Shift and Ctrl.
+    m_grid->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setFixedHeight(twips(500));
@@ -74,6 +82,12 @@ void frmCommChInfo::buildGrid()
     m_grid->setWordWrap(false);
     m_grid->setTabKeyNavigation(false);
     m_grid->installEventFilter(this);
+    connect(m_grid, &QTableWidget::itemSelectionChanged, this, &frmCommChInfo::wholeRowsSelected);
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        if (QMenu *menu = m_shell.rowEditMenu())
+            menu->exec(m_grid->viewport()->mapToGlobal(at));
+    });
 
     m_text = new QLineEdit(m_grid->viewport());
     m_text->setObjectName(QStringLiteral("Text1"));
@@ -371,8 +385,10 @@ void frmCommChInfo::EnterGridEdit()
         return;
     }
     QWidget *editor = editorOfColumn(col);
-    if (!editor)
+    if (!editor) {
+        m_grid->setFocus(Qt::OtherFocusReason);
         return;
+    }
     m_grid->scrollToItem(m_grid->item(row - 1, col));
     if (editor == m_text) {
         if (col == 2 && cellText(row, 2).isEmpty() && m_prevEditRow == row && m_prevEditCol == 1)
@@ -465,6 +481,164 @@ void frmCommChInfo::GridNextLine()
     setCurrentCell(row, currentCol());
 }
 
+// --- whole rows -------------------------------------------------------------------------------
+
+void frmCommChInfo::wholeRowsSelected()
+{
+    if (m_selectingRows || m_grid->currentColumn() != 0)
+        return;
+    // A selection made in the CH column takes in the whole of each row.
+    const QSignalBlocker block(m_grid);
+    m_selectingRows = true;
+    const QList<int> channels = selectedChannels();
+    QItemSelection rows;
+    for (int n : channels)
+        rows.select(m_grid->model()->index(n, 0), m_grid->model()->index(n, kCols - 1));
+    m_grid->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    m_selectingRows = false;
+    m_grid->viewport()->update();
+}
+
+QList<int> frmCommChInfo::selectedChannels() const
+{
+    QList<int> channels;
+    for (const QModelIndex &i : m_grid->selectionModel()->selectedIndexes())
+        if (i.column() == 0 && !channels.contains(i.row()))
+            channels << i.row();
+    std::sort(channels.begin(), channels.end());
+    if (channels.isEmpty() && m_grid->currentRow() >= 0)
+        channels << m_grid->currentRow();
+    return channels;
+}
+
+void frmCommChInfo::selectChannels(const QList<int> &channels)
+{
+    if (channels.isEmpty())
+        return;
+    commitEditor();
+    hideEditors();
+    {
+        const QSignalBlocker block(m_grid);
+        m_grid->setCurrentCell(channels.first(), 0, QItemSelectionModel::NoUpdate);
+        m_prevEditRow = m_editRow;
+        m_prevEditCol = m_editCol;
+        m_editRow = channels.first() + 1;
+        m_editCol = 0;
+        m_currentChannel = channels.first();
+        updateCaption();
+    }
+    QItemSelection rows;
+    for (int n : channels)
+        rows.select(m_grid->model()->index(n, 0), m_grid->model()->index(n, kCols - 1));
+    m_selectingRows = true;
+    m_grid->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    m_selectingRows = false;
+    m_grid->setFocus(Qt::OtherFocusReason);
+}
+
+void frmCommChInfo::runRowCommand(Command command)
+{
+    using namespace shelltxt;
+    commitEditor();
+    ProgramState &state = m_shell.state();
+    const QList<int> channels = selectedChannels();
+    const QList<int> rows = memoryRows(channels);
+    auto refused = [&state](const Outcome &done) {
+        if (!done)
+            state.notify(done.notice());
+        return !done;
+    };
+    switch (command) {
+    case Command::Copy: copyRows(); return;
+    case Command::Cut:
+        copyRows();
+        if (refused(deleteChannelRows(state, rows)))
+            return;
+        m_shell.recordStep({&StepCut, int(rows.size())});
+        break;
+    case Command::Paste: pasteRows(); return;
+    case Command::Insert:
+        if (refused(insertChannelRow(state, qMax(1, channels.first()))))
+            return;
+        m_shell.recordStep({&StepInsert});
+        break;
+    case Command::Delete:
+        if (rows.isEmpty() || refused(deleteChannelRows(state, rows)))
+            return;
+        m_shell.recordStep({&StepDelete, int(rows.size())});
+        break;
+    case Command::MoveUp:
+    case Command::MoveDown: {
+        const bool up = command == Command::MoveUp;
+        const QList<int> moved = moveChannelRows(state, rows, up ? -1 : 1);
+        m_shell.recordStep({up ? &StepMoveUp : &StepMoveDown});
+        selectChannels(moved);
+        return;
+    }
+    }
+    selectChannels(rows.isEmpty() ? channels : QList<int>{rows.first()});
+}
+
+void frmCommChInfo::copyRows()
+{
+    const RadioImage &img = m_shell.state().working;
+    QList<ChannelRecord> records;
+    for (int n : selectedChannels())
+        if (const int slot = findChannelSlot(img, n); slot >= 0)
+            records << img.channels[slot];
+    if (!records.isEmpty())
+        QApplication::clipboard()->setMimeData(channelsToMimeData(m_shell.state(), records));
+}
+
+void frmCommChInfo::pasteRows()
+{
+    using namespace shelltxt;
+    ProgramState &state = m_shell.state();
+    const PastedRows rows = channelsFromMimeData(state, QApplication::clipboard()->mimeData());
+    if (!rows.found)
+        return;
+    // The VFO is no paste target: rows go from channel 1 down at the earliest.
+    const int first = qMax(1, selectedChannels().first());
+    const int count = rows.count();
+    if (!rows.refused.isEmpty()) {
+        const QString text = state.text(RowsRefused).arg(rows.refusedRows).arg(count + rows.refusedRows);
+        if (!m_shell.dialogs().listQuestion(this, state.text(PasteTitle), text, rows.refused, state.text(PasteOthers),
+                                            state.text(txt::CancelButton), count > 0))
+            return;
+    }
+    if (count == 0)
+        return;
+    if (first + count - 1 > kLastChannel) {
+        state.notify(Notice::warning(state.text(PasteBeyond100).arg(kLastChannel - first + 1)));
+        return;
+    }
+    int used = 0;
+    for (int n = first; n < first + count; ++n)
+        used += FindChannel(state, n) >= 0 ? 1 : 0;
+    if (used > 0
+        && m_shell.dialogs().message(this, state.text(OverwriteChannels).arg(used), QMessageBox::Question,
+                                     QMessageBox::Yes | QMessageBox::No)
+               != QMessageBox::Yes)
+        return;
+    if (rows.records.isEmpty()) {
+        // A spreadsheet's rows go where the person pastes them, whatever their Location says.
+        QList<CsvChannel> placed = rows.csvRows;
+        for (int i = 0; i < placed.size(); ++i)
+            placed[i].location = first + i;
+        if (!applyChannelCsv(state, placed)) {
+            state.notify(Notice::error(state.text(NoRoomForChannels)));
+            return;
+        }
+    } else {
+        pasteChannelRecords(state, first, rows.records);
+    }
+    m_shell.recordStep({&StepPaste, count});
+    QList<int> pasted;
+    for (int n = first; n < first + count; ++n)
+        pasted << n;
+    selectChannels(pasted);
+}
+
 void frmCommChInfo::storePendingInput()
 {
     commitEditor();
@@ -476,6 +650,21 @@ bool frmCommChInfo::eventFilter(QObject *watched, QEvent *event)
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::PopupFocusReason && openEditor() == m_text)
             commitEditor();
+        return false;
+    }
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && watched == m_grid) {
+        // The grid's own copy of one cell's text gives way to the row commands.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Paste))
+            return true;
+    }
+    if (event->type() == QEvent::ShortcutOverride && watched != m_grid) {
+        // An open cell editor keeps the keys to itself: the row commands act on whole rows, which are
+        // selected with no editor open (Ctrl+C/V/X stay discarded in a frequency box). Undo and Redo
+        // stay the document's.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->matches(QKeySequence::Undo) && !key->matches(QKeySequence::Redo))
+            event->accept();
         return false;
     }
     if (event->type() != QEvent::KeyPress)

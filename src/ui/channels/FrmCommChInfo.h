@@ -11,10 +11,10 @@ class QTableWidget;
 
 namespace veltramo::ui {
 
-// The channel list: one grid row per channel number with in-place editors over the current cell.
-// Rows and columns in the public operations are those of the grid: row 0 is the header, row 1 the
-// VFO channel, row n + 1 channel n; column 0 the channel text, 10 "More".
-class frmCommChInfo : public QWidget, public PendingInput {
+// The channel list: one grid row per channel number with in-place editors over the current cell. Rows and columns in
+// the public operations are those of the grid: row 0 is the header, row 1 the VFO channel, row n + 1 channel n; column
+// 0 the channel text, 10 "More".
+class frmCommChInfo : public QWidget, public PendingInput, public RowEditing {
     Q_OBJECT
 public:
     static constexpr char formName[] = "frmCommChInfo"; // objectName, as tests and help know it
@@ -33,6 +33,13 @@ public:
     bool FlexConcludeRx();
     void GridNextCol();
     void GridNextLine();
+
+    // The Channel menu's commands on the selected rows (the current row when none is selected).
+    void runRowCommand(Command command) override;
+    // Channel numbers of the whole rows selected in the CH column; the current row's when none is.
+    QList<int> selectedChannels() const;
+    // Selects the rows of these channels as whole rows, with no cell editor open.
+    void selectChannels(const QList<int> &channels);
 
     // Commits the in-place editor that is showing (the write command asks for this).
     void storePendingInput() override;
@@ -67,6 +74,10 @@ private:
     void updateCaption();
     void onEditorEnter();
     void writeRow(int row, const ChannelRecord *record);
+    void wholeRowsSelected();
+    void copyRows();
+    void pasteRows();
+    void deleteRows(const QList<int> &channels);
 
     Shell &m_shell;
     QTableWidget *m_grid = nullptr;
@@ -88,6 +99,7 @@ private:
     bool m_rxFirst = false;
     bool m_activatePending = true;
     bool m_editorOpen = false;
+    bool m_selectingRows = false;
 };
 
 } // namespace veltramo::ui

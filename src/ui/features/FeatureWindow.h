@@ -16,7 +16,7 @@ namespace veltramo::ui {
 
 // What the feature windows share: the shell, Close and Help buttons, controls placed in twips,
 // labels kept flush against their controls, and re-captioning on a language change.
-class FeatureWindow : public QWidget {
+class FeatureWindow : public QWidget, public ShowsDocument {
 public:
     FeatureWindow(Shell &shell, QWidget *parent, const QString &formName, int helpContext);
     ~FeatureWindow() override;

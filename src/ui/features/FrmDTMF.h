@@ -22,6 +22,7 @@ namespace veltramo::ui {
 class FrmDTMF : public FeatureWindow, public PendingInput {
 public:
     static constexpr char formName[] = "FrmDTMF"; // objectName, as tests and help know it
+    void showDocument() override { showData(); }
     FrmDTMF(Shell &shell, QWidget *parent);
     void storePendingInput() override;
 

@@ -10,19 +10,24 @@ namespace veltramo::ui {
 
 FrmEmbMsg::FrmEmbMsg(Shell &shell, QWidget *parent) : FeatureWindow(shell, parent, QLatin1String(formName), 3700)
 {
-    MessageBlock &m = state().working.message;
-    const std::array<FixedText<kMessageLength> *, 2> fields{&m.line1, &m.line2};
     for (int i = 0; i < 2; ++i) {
         m_boxes[i] = addTextBox(this, QStringLiteral("Text1_%1").arg(i), 240, 240 + i * 480, 4800);
         m_boxes[i]->setMaxLength(kMessageLength);
         // Every character below 128 passes; the guard drops the rest and the clipboard keys.
         installKeyFilter(m_boxes[i], {[](QChar c) { return c; }, {}, false});
-        m_boxes[i]->setText(MessageText(*fields[i]));
         connect(m_boxes[i], &QLineEdit::editingFinished, this, [this, i] { store(i); });
     }
     addCloseHelp(1200, 1320);
     setFixedSize(twips(5300), twips(2000));
     setCaptions();
+    showDocument();
+}
+
+void FrmEmbMsg::showDocument()
+{
+    const MessageBlock &m = state().working.message;
+    m_boxes[0]->setText(MessageText(m.line1));
+    m_boxes[1]->setText(MessageText(m.line2));
 }
 
 void FrmEmbMsg::setCaptions()

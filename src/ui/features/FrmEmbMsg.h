@@ -10,6 +10,7 @@ namespace veltramo::ui {
 class FrmEmbMsg : public FeatureWindow, public PendingInput {
 public:
     static constexpr char formName[] = "FrmEmbMsg"; // objectName, as tests and help know it
+    void showDocument() override;
     FrmEmbMsg(Shell &shell, QWidget *parent);
     void storePendingInput() override;
 

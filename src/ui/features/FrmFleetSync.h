@@ -16,6 +16,7 @@ namespace veltramo::ui {
 class FrmFleetSync : public FeatureWindow, public PendingInput {
 public:
     static constexpr char formName[] = "FrmFleetSync"; // objectName, as tests and help know it
+    void showDocument() override { showData(); }
     FrmFleetSync(Shell &shell, QWidget *parent);
     void storePendingInput() override;
 

@@ -11,6 +11,7 @@ namespace veltramo::ui {
 class FrmKeyAssignm : public FeatureWindow {
 public:
     static constexpr char formName[] = "FrmKeyAssignm"; // objectName, as tests and help know it
+    void showDocument() override { SetShowData(); }
     FrmKeyAssignm(Shell &shell, QWidget *parent);
     void SetShowData();
 

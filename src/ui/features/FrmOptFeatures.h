@@ -19,6 +19,7 @@ namespace veltramo::ui {
 class FrmOptFeatures : public FeatureWindow, public PendingInput {
 public:
     static constexpr char formName[] = "FrmOptFeatures"; // objectName, as tests and help know it
+    void showDocument() override { showBlock(); }
     FrmOptFeatures(Shell &shell, QWidget *parent);
 
     // Stores the field of one identifier from its control.

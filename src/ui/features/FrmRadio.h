@@ -12,6 +12,7 @@ namespace veltramo::ui {
 class FrmRadio : public FeatureWindow, public PendingInput {
 public:
     static constexpr char formName[] = "FrmRadio"; // objectName, as tests and help know it
+    void showDocument() override { ShowRadio(); }
     FrmRadio(Shell &shell, QWidget *parent);
     void SaveRadio(int index);
     void ShowRadio();

@@ -1,6 +1,7 @@
 #include "ui/link/RadioCommands.h"
 
 #include "link/ProgrammingLog.h"
+#include "shell/ShellTexts.h"
 #include "link/QtSerialLine.h"
 #include "shell/Texts.h"
 #include "ui/channels/FrmCHInfoEdit.h"
@@ -232,7 +233,9 @@ void RadioCommands::finished(TransferMode mode, bool success)
     if (!success)
         return;
     if (mode == TransferMode::Read) {
-        // The working image now holds the radio's data as a new, untitled document.
+        // The working image now holds the radio's data as a new, untitled document; the read is one step that Undo
+        // takes back.
+        m_shell.recordStep({&shelltxt::StepRead});
         m_shell.closeAllChildWindows();
         m_shell.refreshMainCaption();
         m_shell.showWindow<frmCommChInfo>();

@@ -122,7 +122,8 @@ constexpr char kVerifyAfterWriteKey[] = "Settings/VerifyAfterWrite";
 } // namespace
 
 frmMain::frmMain(ProgramState &state, Dialogs &dialogs, QSettings *placement, QWidget *parent)
-    : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_placement(placement)
+    : QMainWindow(parent), m_state(state), m_dialogs(dialogs), m_placement(placement), m_recovery(state),
+      m_history(state)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowIcon(applicationIcon());
@@ -156,6 +157,10 @@ frmMain::frmMain(ProgramState &state, Dialogs &dialogs, QSettings *placement, QW
     buildStatusBar();
 
     loadPlacement();
+    m_history.watchInput();
+    connect(&m_history.stack(), &QUndoStack::indexChanged, this, &frmMain::updateEditCommands);
+    connect(&m_history, &EditHistory::restored, this, &frmMain::showRestoredDocument);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &frmMain::updateEditCommands);
     m_appliedLanguage = m_state.languageIndex;
     m_qtTranslation.apply(m_appliedLanguage);
     Change_Language();
@@ -234,6 +239,13 @@ void frmMain::buildMenus()
     call(addMenuItem(model, "mnuModelInfo", &ModelInformation), &frmMain::showModelWindow);
 
     QMenu *edit = addTopMenu("mnuEdit", &Edit);
+    m_undo = addMenuItem(edit, "mnuUndo", nullptr);
+    m_undo->setShortcut(QKeySequence::Undo);
+    connect(m_undo, &QAction::triggered, this, [this] { m_history.stack().undo(); });
+    m_redo = addMenuItem(edit, "mnuRedo", nullptr);
+    m_redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    connect(m_redo, &QAction::triggered, this, [this] { m_history.stack().redo(); });
+    edit->addSeparator();
     child(edit, "mnuChannelInfo", formNameOf<frmCommChInfo>());
     edit->addSeparator();
     child(edit, "mnuFunctionSetup", formNameOf<FrmOptFeatures>());
@@ -320,16 +332,32 @@ void frmMain::buildMenus()
     help->addSeparator();
     call(addMenuItem(help, "mnuAbout", &About), &frmMain::showAboutWindow);
 
-    // Defined but never shown; its items have no action.
-    QMenu *chEdit = addTopMenu("MnuCHEdit", &ChannelEdit);
-    addMenuItem(chEdit, "MnuCHEditCut", &ChannelCut);
-    addMenuItem(chEdit, "MnuCHEditCopy", &ChannelCopy);
-    addMenuItem(chEdit, "MnuCHEditPaste", &ChannelPaste);
-    addMenuItem(chEdit, "MnuCHEditInsert", &ChannelInsert);
-    addMenuItem(chEdit, "MnuCHEditDelete", &ChannelDelete);
-    addMenuItem(chEdit, "MnuCHEditUp", &ChannelMoveUp);
-    addMenuItem(chEdit, "MnuCHEditDown", &ChannelMoveDown);
-    chEdit->menuAction()->setVisible(false);
+    // The rows of the active channel list; the same menu is the grid's context menu.
+    m_rowEditMenu = addTopMenu("MnuCHEdit", &ChannelEdit);
+    auto rows = [this](const char *name, const LangText &caption, RowEditing::Command command,
+                       QList<QKeySequence> keys) {
+        QAction *a = addMenuItem(m_rowEditMenu, name, &caption);
+        a->setShortcuts(keys);
+        connect(a, &QAction::triggered, this, [this, command] {
+            QMdiSubWindow *active = m_mdi->activeSubWindow();
+            if (auto *target = active ? dynamic_cast<RowEditing *>(active->widget()) : nullptr)
+                target->runRowCommand(command);
+        });
+    };
+    using C = RowEditing::Command;
+    rows("MnuCHEditCut", ChannelCut, C::Cut, {QKeySequence::Cut});
+    rows("MnuCHEditCopy", ChannelCopy, C::Copy, {QKeySequence::Copy});
+    rows("MnuCHEditPaste", ChannelPaste, C::Paste, {QKeySequence::Paste});
+    m_rowEditMenu->addSeparator();
+    rows("MnuCHEditInsert", ChannelInsert, C::Insert, {QKeySequence(Qt::Key_Insert)});
+    rows("MnuCHEditDelete", ChannelDelete, C::Delete, {QKeySequence(Qt::Key_Delete)});
+    m_rowEditMenu->addSeparator();
+    rows("MnuCHEditUp", ChannelMoveUp, C::MoveUp,
+         {QKeySequence(Qt::ALT | Qt::Key_Up), QKeySequence(Qt::CTRL | Qt::Key_Up)});
+    rows("MnuCHEditDown", ChannelMoveDown, C::MoveDown,
+         {QKeySequence(Qt::ALT | Qt::Key_Down), QKeySequence(Qt::CTRL | Qt::Key_Down)});
+    // Beside Edit, where the commands on channels are looked for.
+    menuBar()->insertAction(program->menuAction(), m_rowEditMenu->menuAction());
 }
 
 void frmMain::buildToolbar()
@@ -451,6 +479,8 @@ void frmMain::Change_Language()
 {
     for (auto it = m_captions.cbegin(); it != m_captions.cend(); ++it)
         it.key()->setText(m_state.text(*it.value()));
+    if (m_undo)
+        updateEditCommands();
     m_broadcastItem->setText(languageRadioText(QStringLiteral("26001")));
     for (QAction *a : m_toolbar->actions()) {
         const QString item = a->property("menuItem").toString();
@@ -470,6 +500,28 @@ void frmMain::setCaption()
 }
 
 void frmMain::refreshMainCaption() { setCaption(); }
+
+void frmMain::updateEditCommands()
+{
+    m_undo->setText(m_history.undoText());
+    m_undo->setEnabled(m_history.stack().canUndo());
+    m_redo->setText(m_history.redoText());
+    m_redo->setEnabled(m_history.stack().canRedo());
+    QMdiSubWindow *active = m_mdi->activeSubWindow();
+    const bool rows = active && dynamic_cast<RowEditing *>(active->widget());
+    for (QAction *a : m_rowEditMenu->actions())
+        a->setEnabled(rows);
+}
+
+void frmMain::showRestoredDocument()
+{
+    // The channel windows and the scan window follow the document; the feature windows are told here.
+    m_state.document.replaced();
+    for (QMdiSubWindow *sub : m_mdi->subWindowList())
+        if (auto *shows = dynamic_cast<ShowsDocument *>(sub->widget()))
+            shows->showDocument();
+    setCaption();
+}
 
 void frmMain::updateStatusBar()
 {
@@ -668,6 +720,9 @@ void frmMain::closeEvent(QCloseEvent *event)
 {
     savePlacement();
     saveCapabilityFlags(m_state); // a failure here is ignored: the run is over
+    // No question about unsaved changes at exit: they stay in the recovery copy for the next start.
+    if (m_recovery.running())
+        m_recovery.update();
     if (m_help)
         m_help->close();
     event->accept();

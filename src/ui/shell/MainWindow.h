@@ -1,10 +1,12 @@
 #pragma once
 
 #include "shell/ProgramState.h"
+#include "shell/Recovery.h"
 #include "ui/shell/Dialogs.h"
 #include "ui/shell/FrmHelp.h"
 #include "ui/shell/ProgramCommands.h"
 #include "ui/shell/QtTranslation.h"
+#include "ui/shell/RecoveryKeeper.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/WindowRegistry.h"
 
@@ -46,6 +48,8 @@ public:
     void closeChildWindow(const QString &formName) override;
     void closeAllChildWindows() override { CloseCurAllWindows(); }
     void refreshMainCaption() override;
+    EditHistory *history() override { return &m_history; }
+    QMenu *rowEditMenu() const override { return m_rowEditMenu; }
 
     // Core notices become message boxes over the main window.
     void notify(const Notice &notice) override;
@@ -81,6 +85,11 @@ public:
     // A modal window of another area, created through the registry; `then` runs after it closed.
     QWidget *showModalWindow(const QString &formName, std::function<void()> then = {});
 
+    // A recovery copy of an earlier run becomes the document (untitled, modified, its old name shown).
+    void restoreDocument(const RecoveryCopy &copy);
+    // From now on a recovery copy is kept while the document is modified.
+    void keepRecoveryCopies(int intervalMs = 1000) { m_recovery.start(intervalMs); }
+
     // Placement in twips, as stored.
     void loadPlacement();
     void savePlacement();
@@ -103,6 +112,9 @@ private:
     void buildTreePanel();
     void buildStatusBar();
     void updateStatusBar();
+    void updateEditCommands();
+    // The image was set back or forward by Undo or Redo: every open window shows it again.
+    void showRestoredDocument();
     void treeClicked(QTreeWidgetItem *item);
     void openFromTree(const QString &key);
     bool saveTo(const QString &path);
@@ -117,6 +129,11 @@ private:
     std::unique_ptr<ProgramCommands> m_commands;
     int m_appliedLanguage = 0;
     QtTranslation m_qtTranslation;
+    RecoveryKeeper m_recovery;
+    EditHistory m_history;
+    QMenu *m_rowEditMenu = nullptr;
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
 
     QMdiArea *m_mdi = nullptr;
     QToolBar *m_toolbar = nullptr;

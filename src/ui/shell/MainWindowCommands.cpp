@@ -19,8 +19,19 @@ void frmMain::LoadNewDoc()
     CloseCurAllWindows();
     Change_Language();
     ResetToDefaults(m_state);
+    m_history.reset();
     showWindow<frmCommChInfo>();
     setCaption();
+    m_mdi->cascadeSubWindows();
+}
+
+void frmMain::restoreDocument(const RecoveryCopy &copy)
+{
+    CloseCurAllWindows();
+    restoreRecoveryCopy(m_state, copy);
+    m_history.reset();
+    Change_Language();
+    showWindow<frmCommChInfo>();
     m_mdi->cascadeSubWindows();
 }
 
@@ -43,6 +54,8 @@ bool frmMain::saveTo(const QString &path)
         return false;
     }
     setCaption();
+    if (m_recovery.running())
+        m_recovery.update();
     return true;
 }
 
@@ -79,6 +92,7 @@ void frmMain::fileOpen()
         notify(opened.notice());
         return;
     }
+    m_history.reset();
     showWindow<frmCommChInfo>();
     setCaption();
     Change_Language();
@@ -144,6 +158,8 @@ void frmMain::importChannels()
     // document counts as modified because the working image now differs from the saved one.
     if (!applyChannelCsv(m_state, in.channels))
         notify(Notice::error(m_state.text(shelltxt::NoRoomForChannels)));
+    else
+        m_history.record({&shelltxt::StepImport});
 }
 
 // --- modal windows --------------------------------------------------------------------------

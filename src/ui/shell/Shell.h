@@ -2,10 +2,12 @@
 
 #include "shell/ProgramState.h"
 #include "ui/shell/Dialogs.h"
+#include "ui/shell/EditHistory.h"
 
 #include <QString>
 #include <QWidget>
 
+class QMenu;
 class QWidget;
 
 namespace veltramo::ui {
@@ -43,10 +45,35 @@ public:
     // The document, model, band or port changed outside the main window (a read from the radio, a
     // port search): refresh its caption and status bar.
     virtual void refreshMainCaption() {}
+    // Undo and redo of the working image; null where nothing keeps steps.
+    virtual EditHistory *history() { return nullptr; }
+    // The Channel menu (cut, copy, paste, rows), for a grid's context menu; null when there is none.
+    virtual QMenu *rowEditMenu() const { return nullptr; }
+    // The change of the image since the last step becomes one undo step of that name.
+    void recordStep(StepName name)
+    {
+        if (EditHistory *h = history())
+            h->record(name);
+    }
 };
 
-// An editing window that holds typed input not yet stored: the write command asks it to store
-// (commit) that input first, as validating its controls would.
+// A window that shows part of the image: told to show it again when Undo or Redo changed it.
+class ShowsDocument {
+public:
+    virtual ~ShowsDocument() = default;
+    virtual void showDocument() = 0;
+};
+
+// An editing window whose rows the Channel menu edits.
+class RowEditing {
+public:
+    enum class Command { Cut, Copy, Paste, Insert, Delete, MoveUp, MoveDown };
+    virtual ~RowEditing() = default;
+    virtual void runRowCommand(Command command) = 0;
+};
+
+// An editing window that holds typed input not yet stored: the write command asks it to store (commit) that input
+// first, as validating its controls would.
 class PendingInput {
 public:
     virtual ~PendingInput() = default;

@@ -4,6 +4,7 @@
 #include "data/Bands.h"
 #include "link/Ports.h"
 #include "shell/Settings.h"
+#include "shell/ShellTexts.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -75,7 +76,25 @@ bool prepareStart(ProgramState &state, const StartOptions &options, const std::f
     return true;
 }
 
-// --- splash ----------------------------------------------------------------------------------
+std::optional<RecoveryCopy> offerRecoveryCopy(ProgramState &state, Dialogs &dialogs)
+{
+    std::optional<RecoveryCopy> copy = readRecoveryCopy(state);
+    if (!copy) {
+        removeRecoveryCopy(state); // a damaged copy cannot be offered and would be
+                                   // asked about forever
+        return std::nullopt;
+    }
+    const QString when = copy->time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QString question = state.text(shelltxt::RecoveryOffer).arg(when);
+    if (dialogs.message(nullptr, question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
+        == QMessageBox::Yes)
+        return copy;
+    removeRecoveryCopy(state);
+    return std::nullopt;
+}
+
+// --- splash
+// ----------------------------------------------------------------------------------
 
 QString frmSplash::picturePath(const ProgramState &state)
 {

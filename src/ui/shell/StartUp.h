@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/ProgramState.h"
+#include "shell/Recovery.h"
 #include "ui/shell/Dialogs.h"
 
 #include <QString>
@@ -29,6 +30,10 @@ QString startUsage();
 // system's serial ports (default: the real ones).
 bool prepareStart(ProgramState &state, const StartOptions &options, const std::function<void()> &firstRunCheck,
                   const std::function<QStringList()> &ports = {});
+
+// Offers the recovery copy a previous run left behind: the copy to restore once the main window exists, or nothing
+// (none was kept, or the user declined it and it is gone).
+std::optional<RecoveryCopy> offerRecoveryCopy(ProgramState &state, Dialogs &dialogs);
 
 // The splash picture; the 2000 ms timer or a click ends it and runs `done`.
 class frmSplash : public QWidget {

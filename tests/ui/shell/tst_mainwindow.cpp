@@ -264,9 +264,9 @@ void TestMainWindow::separatorsAndHiddenItems()
              (QStringList{"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "-", "mnuImportChannels", "mnuExportChannels", "-",
                           "mnuPrint", "-", "mnuExit"}));
     QCOMPARE(menuLayout(w.get(), "mnuEdit"),
-             (QStringList{"mnuChannelInfo", "-", "mnuFunctionSetup", "mnuKeySetting", "mnuScanInfo", "mnuRadio", "-",
-                          "mnuDTMF", "mnuFleetSync", "-", "mnuTestFreq", "mnuEmbMsg", "mnuLocalMessage",
-                          "mnuTestData", "-", "mnuBatchChannelEdit"}));
+             (QStringList{"mnuUndo", "mnuRedo", "-", "mnuChannelInfo", "-", "mnuFunctionSetup", "mnuKeySetting",
+                          "mnuScanInfo", "mnuRadio", "-", "mnuDTMF", "mnuFleetSync", "-", "mnuTestFreq", "mnuEmbMsg",
+                          "mnuLocalMessage", "mnuTestData", "-", "mnuBatchChannelEdit"}));
     QCOMPARE(menuLayout(w.get(), "mnuProgram"),
              (QStringList{"mnuReadFromRadio", "mnuWriteToRadio", "mnuTestMode", "mnuWriteGroup", "-",
                           "mnuVerifyAfterWrite", "mnuPassWord", "mnuProgrammingLog"}));
@@ -276,15 +276,18 @@ void TestMainWindow::separatorsAndHiddenItems()
     QCOMPARE(menuLayout(w.get(), "mnuHelp"), (QStringList{"mnuHelpTopics", "-", "mnuAbout"}));
 
     for (const char *hidden : {"mnuScanInfo", "mnuFleetSync", "mnuTestFreq", "mnuTestMode", "mnuTools",
-                               "mnuTileH", "mnuTileV", "mnuArrange", "MnuCHEdit"})
+                               "mnuTileH", "mnuTileV", "mnuArrange"})
         QVERIFY2(!item(w.get(), hidden)->isVisible(), hidden);
     for (const char *shown : {"mnuFile", "mnuModel", "mnuEdit", "mnuProgram", "mnuSetting", "mnuView", "mnuWindow",
                               "mnuHelp", "mnuLocalMessage", "mnuPassWord", "mnuCloseAll", "mnuPrint", "mnuWriteGroup",
-                              "mnuVerifyAfterWrite", "mnuProgrammingLog"})
+                              "mnuVerifyAfterWrite", "mnuProgrammingLog", "MnuCHEdit"})
         QVERIFY2(item(w.get(), shown)->isVisible(), shown);
     QVERIFY(item(w.get(), "mnuPrint")->isEnabled());
-    // The channel-editing menu exists with its items, none of which does anything.
-    QCOMPARE(menuLayout(w.get(), "MnuCHEdit").size(), 7);
+    QCOMPARE(menuLayout(w.get(), "MnuCHEdit"),
+             (QStringList{"MnuCHEditCut", "MnuCHEditCopy", "MnuCHEditPaste", "-", "MnuCHEditInsert", "MnuCHEditDelete",
+                          "-", "MnuCHEditUp", "MnuCHEditDown"}));
+    const QList<QAction *> bar = w->menuBar()->actions();
+    QCOMPARE(bar.indexOf(item(w.get(), "MnuCHEdit")), bar.indexOf(item(w.get(), "mnuEdit")) + 1);
 
     // The tree panel's hide button clears the Tree View mark; Tree View shows the panel again.
     w->show();

@@ -52,6 +52,8 @@ private slots:
     void firstRunWindow_data();
     void firstRunWindow();
     void portOptionIsNotSaved();
+    void recoveryOffer_data();
+    void recoveryOffer();
 };
 
 void TestStartUp::options_data()
@@ -321,6 +323,39 @@ void TestStartUp::firstRunWindow()
     }
     QCOMPARE(radio.requests, opens ? QList<QByteArray>{"PROGRAM"} : QList<QByteArray>{});
     QVERIFY(!pair.program().isOpen());
+}
+
+void TestStartUp::recoveryOffer_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("restored");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << true;
+    QTest::newRow("no") << int(QMessageBox::No) << false;
+}
+
+void TestStartUp::recoveryOffer()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, restored);
+    QTemporaryDir dir;
+    ProgramState state;
+    state.configDir = dir.path();
+    state.languageIndex = kChinese;
+    state.documentPath = QStringLiteral("plan.dat");
+    test::ScriptedDialogs dialogs;
+    QVERIFY(!ui::offerRecoveryCopy(state, dialogs)); // nothing kept: nothing asked
+    QVERIFY(dialogs.shown.isEmpty());
+
+    QVERIFY(writeRecoveryCopy(state));
+    dialogs.answers.push_back(QMessageBox::StandardButton(answer));
+    const std::optional<RecoveryCopy> copy = ui::offerRecoveryCopy(state, dialogs);
+    QCOMPARE(dialogs.shown.size(), 1);
+    QVERIFY(dialogs.shown[0].text.startsWith(QStringLiteral("已保留 ")));
+    QCOMPARE(dialogs.shown[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(bool(copy), restored);
+    QCOMPARE(QFile::exists(recoveryPath(state)), restored);
+    if (copy)
+        QCOMPARE(copy->documentPath, QStringLiteral("plan.dat"));
 }
 
 QTEST_MAIN(TestStartUp)

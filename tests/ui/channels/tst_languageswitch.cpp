@@ -1,10 +1,15 @@
 #include "channels/ChannelFixture.h"
 
 #include "shell/LangText.h"
+#include "shell/Settings.h"
+#include "ui/channels/FrmCHBatch.h"
 #include "ui/channels/FrmCHInfoEdit.h"
 #include "ui/channels/FrmCommChInfo.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -15,7 +20,7 @@ using namespace veltramo::test;
 // choice and the store: the language window only sets the index, open windows keep their captions.
 namespace {
 
-enum class Window { Grid, Editor };
+enum class Window { Grid, Editor, Batch };
 enum class Stored { TxPower, DecodeTone, ScanAdd, BusyLock, Spacing };
 
 QString storedValue(const ChannelRecord &r, Stored field)
@@ -70,6 +75,15 @@ void TestLanguageSwitch::choiceSurvivesLanguageSwitch_data()
             << Window::Editor << language << "Combo1_0" << 0 << 5 << Stored::DecodeTone << "0104";
         QTest::newRow("editor busy carrier " + lang)
             << Window::Editor << language << "Combo1_6" << 0 << 1 << Stored::BusyLock << "1";
+        // "None" is the one tone caption that changes with the language.
+        QTest::newRow("editor decode none " + lang)
+            << Window::Editor << language << "Combo1_0" << 0 << 0 << Stored::DecodeTone << "FFFF";
+        QTest::newRow("grid decode none " + lang)
+            << Window::Grid << language << "Combo1" << 3 << 0 << Stored::DecodeTone << "FFFF";
+        QTest::newRow("batch decode none " + lang)
+            << Window::Batch << language << "ComboTone_2" << 0 << 0 << Stored::DecodeTone << "FFFF";
+        QTest::newRow("batch decode " + lang)
+            << Window::Batch << language << "ComboTone_2" << 0 << 5 << Stored::DecodeTone << "0104";
     }
 }
 
@@ -86,11 +100,24 @@ void TestLanguageSwitch::choiceSurvivesLanguageSwitch()
     ChannelFixture fx;
     fx.state().languageIndex = language;
     fx.setChannels({1});
+    if (expected == QLatin1String("FFFF"))
+        fx.image().channels[findChannelSlot(fx.image(), 1)].decodeTone.write(QByteArrayLiteral("0110"));
     QVERIFY(storedValue(*fx.record(1), field) != expected);
 
     QComboBox *combo = nullptr;
     ui::frmCommChInfo *list = nullptr;
-    if (window == Window::Grid) {
+    ui::FrmCHBatch *batch = nullptr;
+    QTemporaryDir configDir;
+    if (window == Window::Batch) {
+        fx.state().configDir = configDir.path();
+        loadBatchFlags(fx.state());
+        fx.state().batchFlags[kBatchRx] = 0; // the frequencies stay
+        fx.state().batchFlags[kBatchDecode] = 1;
+        batch = fx.open<ui::FrmCHBatch>("FrmCHBatch");
+        QVERIFY(batch);
+        combo = batch->findChild<QComboBox *>(control);
+        QVERIFY(combo);
+    } else if (window == Window::Grid) {
         list = fx.open<ui::frmCommChInfo>("frmCommChInfo");
         QVERIFY(list);
         list->setCurrentCell(2, column); // channel 1
@@ -107,8 +134,13 @@ void TestLanguageSwitch::choiceSurvivesLanguageSwitch()
 
     combo->setCurrentIndex(pick);
     fx.state().languageIndex = otherLanguage(language);
-    if (list)
+    if (list) {
         list->storePendingInput();
+    } else if (batch) {
+        batch->findChild<QWidget *>(QStringLiteral("OptRange"))->setProperty("checked", true);
+        batch->findChild<QLineEdit *>(QStringLiteral("TextTo"))->setText(QStringLiteral("1"));
+        QTest::mouseClick(batch->findChild<QPushButton *>(QStringLiteral("CommandApply")), Qt::LeftButton);
+    }
     else
         emit combo->activated(pick);
 

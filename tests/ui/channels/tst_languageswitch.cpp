@@ -2,6 +2,7 @@
 
 #include "shell/LangText.h"
 #include "shell/Settings.h"
+#include "ui/features/FeatureTestUtil.h"
 #include "ui/channels/FrmCHBatch.h"
 #include "ui/channels/FrmCHInfoEdit.h"
 #include "ui/channels/FrmCommChInfo.h"
@@ -20,12 +21,16 @@ using namespace veltramo::test;
 // choice and the store: the language window only sets the index, open windows keep their captions.
 namespace {
 
-enum class Window { Grid, Editor, Batch };
-enum class Stored { TxPower, DecodeTone, ScanAdd, BusyLock, Spacing };
+enum class Window { Grid, Editor, Batch, Feature };
+enum class Stored { TxPower, DecodeTone, ScanAdd, BusyLock, Spacing, TotWarnTime, Key1, OwnFleet };
 
-QString storedValue(const ChannelRecord &r, Stored field)
+QString storedValue(const RadioImage &img, Stored field)
 {
+    const ChannelRecord &r = img.channels[findChannelSlot(img, 1)];
     switch (field) {
+    case Stored::TotWarnTime: return QString::number(img.option.TotWarnTime);
+    case Stored::Key1: return QString::number(img.keys.key[0]);
+    case Stored::OwnFleet: return QString::number(img.fleetSync.OwnFleet);
     case Stored::TxPower: return QString::number(r.txPower);
     case Stored::DecodeTone: return QString::fromLatin1(r.decodeTone.read());
     case Stored::ScanAdd: return QString::number(r.scanAdd);
@@ -53,7 +58,7 @@ void TestLanguageSwitch::choiceSurvivesLanguageSwitch_data()
 {
     QTest::addColumn<Window>("window");
     QTest::addColumn<int>("language");
-    QTest::addColumn<QString>("control"); // objectName of the drop-down
+    QTest::addColumn<QString>("control"); // objectName of the drop-down (a window's name for Feature)
     QTest::addColumn<int>("column");      // the grid cell that opens it
     QTest::addColumn<int>("pick");        // list position chosen
     QTest::addColumn<Stored>("field");
@@ -82,6 +87,13 @@ void TestLanguageSwitch::choiceSurvivesLanguageSwitch_data()
             << Window::Grid << language << "Combo1" << 3 << 0 << Stored::DecodeTone << "FFFF";
         QTest::newRow("batch decode none " + lang)
             << Window::Batch << language << "ComboTone_2" << 0 << 0 << Stored::DecodeTone << "FFFF";
+        // Windows that store as soon as the choice changes: the language switch redraws them.
+        QTest::newRow("option tot warn off " + lang)
+            << Window::Feature << language << "FrmOptFeatures/Combo1_1" << 0 << 0 << Stored::TotWarnTime << "0";
+        QTest::newRow("key p1 " + lang) << Window::Feature << language << "FrmKeyAssignm/Combo1_0" << 0 << 2
+                                        << Stored::Key1 << "2";
+        QTest::newRow("fleetsync own fleet " + lang)
+            << Window::Feature << language << "FrmFleetSync/Combo1_0" << 0 << 5 << Stored::OwnFleet << "5"; // after the blank entry
         QTest::newRow("batch decode " + lang)
             << Window::Batch << language << "ComboTone_2" << 0 << 5 << Stored::DecodeTone << "0104";
     }
@@ -102,13 +114,22 @@ void TestLanguageSwitch::choiceSurvivesLanguageSwitch()
     fx.setChannels({1});
     if (expected == QLatin1String("FFFF"))
         fx.image().channels[findChannelSlot(fx.image(), 1)].decodeTone.write(QByteArrayLiteral("0110"));
-    QVERIFY(storedValue(*fx.record(1), field) != expected);
+    if (field == Stored::TotWarnTime)
+        fx.image().option.TotWarnTime = 3;
+    QVERIFY(storedValue(fx.image(), field) != expected);
 
     QComboBox *combo = nullptr;
     ui::frmCommChInfo *list = nullptr;
     ui::FrmCHBatch *batch = nullptr;
     QTemporaryDir configDir;
-    if (window == Window::Batch) {
+    QWidget *feature = nullptr;
+    if (window == Window::Feature) {
+        const QStringList path = control.split(QLatin1Char('/'));
+        feature = fx.shell.showChildWindow(path[0]);
+        QVERIFY(feature);
+        combo = feature->findChild<QComboBox *>(path[1]);
+        QVERIFY(combo);
+    } else if (window == Window::Batch) {
         fx.state().configDir = configDir.path();
         loadBatchFlags(fx.state());
         fx.state().batchFlags[kBatchRx] = 0; // the frequencies stay
@@ -134,7 +155,9 @@ void TestLanguageSwitch::choiceSurvivesLanguageSwitch()
 
     combo->setCurrentIndex(pick);
     fx.state().languageIndex = otherLanguage(language);
-    if (list) {
+    if (feature) {
+        test::switchLanguage(fx.state(), feature, otherLanguage(language)); // redrawn in the new language
+    } else if (list) {
         list->storePendingInput();
     } else if (batch) {
         batch->findChild<QWidget *>(QStringLiteral("OptRange"))->setProperty("checked", true);
@@ -144,7 +167,7 @@ void TestLanguageSwitch::choiceSurvivesLanguageSwitch()
     else
         emit combo->activated(pick);
 
-    QCOMPARE(storedValue(*fx.record(1), field), expected);
+    QCOMPARE(storedValue(fx.image(), field), expected);
 }
 
 QTEST_MAIN(TestLanguageSwitch)

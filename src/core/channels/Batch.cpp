@@ -29,10 +29,9 @@ double recordRx(const ProgramState &state, const ChannelRecord &r)
     return numericValue(FrequencyTextFromDigits(state, r.rxFreq.text()));
 }
 
-void storeTone(const ProgramState &state, FixedText<4> &field, const QString &toneText)
+void storeTone(FixedText<4> &field, const QString &code)
 {
-    const QString code = ToneCodeFromText(state, toneText);
-    if (!code.isEmpty()) // a text outside the tone list leaves the field as it was
+    if (isToneCode(code)) // anything else leaves the field as it was
         field.write(code);
 }
 
@@ -181,9 +180,9 @@ BatchRequest applyBatch(ProgramState &state, const BatchRequest &request)
                 storeFrequencyDigits(r.txFreq, FrequencyDigitsFromText(state, tx));
         }
         if (q.isOn(kBatchDecode))
-            storeTone(state, r.decodeTone, q.decodeToneText);
+            storeTone(r.decodeTone, q.decodeTone);
         if (q.isOn(kBatchEncode))
-            storeTone(state, r.encodeTone, q.encodeToneText);
+            storeTone(r.encodeTone, q.encodeTone);
         if (q.isOn(kBatchTxPower))
             r.txPower = qint16(q.txPower);
         if (q.isOn(kBatchPttId))

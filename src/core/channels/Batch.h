@@ -59,10 +59,10 @@ struct BatchRequest {
     QString txStepText = QStringLiteral("0"); // kHz
     bool txUp = true;
 
-    // Tones (flags 2, 3): the text chosen in the tone drop-down; the step boxes are only normalised.
-    QString decodeToneText;
+    // Tones (flags 2, 3): the tone codes chosen ("FFFF" none); the step boxes are only normalised.
+    QString decodeTone;
     QString decodeStepText = QStringLiteral("0");
-    QString encodeToneText;
+    QString encodeTone;
     QString encodeStepText = QStringLiteral("0");
 
     // Drop-down list positions (flags 4, 6, 7, 8).

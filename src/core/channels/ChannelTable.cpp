@@ -72,6 +72,20 @@ bool ApplyChannelEdit(ProgramState &state, int row, int fieldId, const QString &
     return taken;
 }
 
+bool ApplyChannelValue(ProgramState &state, int row, int fieldId, const QVariant &value)
+{
+    RadioImage &img = state.working;
+    const int index = findChannelSlot(img, row - 1);
+    if (index < 0 || !value.isValid())
+        return false;
+    ChannelRecord &r = img.channels[index];
+    const bool taken = fieldId == kFieldDecode || fieldId == kFieldEncode
+                           ? SetChannelTone(r, fieldId, value.toString())
+                           : SetChannelNumber(state, r, fieldId, value.toInt());
+    state.document.channelEdited(row);
+    return taken;
+}
+
 void RefreshAfterChannelChange(ProgramState &state)
 {
     // The radio must never receive a priority channel without a channel behind it.

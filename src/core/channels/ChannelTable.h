@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 namespace veltramo {
 
@@ -19,6 +20,10 @@ void removeChannelsExcept(ProgramState &state, const QList<int> &keep);
 // The entry point for every edit of a channel field made in a window (row = channel number + 1).
 // False when the text is not one the field takes; the channel is then unchanged.
 bool ApplyChannelEdit(ProgramState &state, int row, int fieldId, const QString &value);
+
+// The same for a value chosen from a list: a tone code (QString) for the decode and encode fields,
+// the stored number (int) for the others. Independent of the language the list was shown in.
+bool ApplyChannelValue(ProgramState &state, int row, int fieldId, const QVariant &value);
 
 // Keeps the scan priority channel pointing at an existing channel (none when its channel is gone).
 void RefreshAfterChannelChange(ProgramState &state);

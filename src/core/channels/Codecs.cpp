@@ -230,6 +230,20 @@ QString ToneTextFromCode(const ProgramState &state, const QString &code)
     return pos > 0 && pos < list.size() ? list[pos] : QString();
 }
 
+QString toneCodeAt(int position)
+{
+    if (position == 0)
+        return QString::fromLatin1(kNoTone);
+    int code = -1;
+    if (position >= kDcsInvertedFirst && position < kToneListSize)
+        code = 0x300 + position - kDcsInvertedFirst;
+    else if (position >= kDcsNormalFirst && position < kDcsInvertedFirst)
+        code = 0x200 + position - kDcsNormalFirst;
+    else if (position >= kCtcssFirst && position < kDcsNormalFirst)
+        code = 0x100 + position - kCtcssFirst;
+    return code < 0 ? QString() : QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
+}
+
 bool isToneCode(const QString &code)
 {
     if (code == QLatin1String(kNoTone))

@@ -39,6 +39,8 @@ bool hasFrequency(const FixedText<9> &field);
 QStringList toneList(int languageIndex);
 QString ToneCodeFromText(const ProgramState &state, const QString &text);
 QString ToneTextFromCode(const ProgramState &state, const QString &code);
+// The code of the tone list's entry at `position` ("FFFF" for entry 0); empty outside the list.
+QString toneCodeAt(int position);
 // "FFFF" or the code of an entry of the tone list ("01nn" CTCSS, "02nn"/"03nn" DCS, hex in capitals).
 bool isToneCode(const QString &code);
 

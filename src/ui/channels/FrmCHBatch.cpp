@@ -360,8 +360,11 @@ void FrmCHBatch::InitShowList()
         c->setCurrentIndex(qBound(-1, keep, c->count() - 1));
     };
     const QStringList tones = toneList(s.languageIndex);
-    for (Tone &t : m_tone)
+    for (Tone &t : m_tone) {
         refill(t.combo, tones, 0);
+        for (int i = 0; i < t.combo->count(); ++i)
+            t.combo->setItemData(i, toneCodeAt(i)); // the tone is stored by its code, whatever the caption
+    }
     const BatchRequest defaults;
     for (int f = kFirstComboFunction; f <= kLastComboFunction; ++f) {
         const ComboItems items = comboItemsOf(f);
@@ -529,9 +532,9 @@ BatchRequest FrmCHBatch::request() const
     q.txStartText = m_txStart->text();
     q.txStepText = m_txStep->text();
     q.txUp = m_txUp->isChecked();
-    q.decodeToneText = m_tone[0].combo->currentText();
+    q.decodeTone = m_tone[0].combo->currentData().toString();
     q.decodeStepText = m_tone[0].step->text();
-    q.encodeToneText = m_tone[1].combo->currentText();
+    q.encodeTone = m_tone[1].combo->currentData().toString();
     q.encodeStepText = m_tone[1].step->text();
     q.txPower = qMax(0, m_combo[kBatchTxPower]->currentIndex());
     q.pttId = qMax(0, m_combo[kBatchPttId]->currentIndex());

@@ -167,15 +167,48 @@ void FrmCHInfoEdit::ReShowByLanguage()
 
 int FrmCHInfoEdit::channelNumber() const { return qMax(0, m_channel->currentIndex()); }
 
-void FrmCHInfoEdit::fillCombo(QComboBox *combo, const QStringList &items, const QString &text)
+namespace {
+
+QVariantList positions(const QStringList &items)
+{
+    QVariantList out;
+    for (int i = 0; i < items.size(); ++i)
+        out << i;
+    return out;
+}
+
+QVariantList toneCodes(const QStringList &tones)
+{
+    QVariantList out;
+    for (int i = 0; i < tones.size(); ++i)
+        out << toneCodeAt(i);
+    return out;
+}
+
+// Busy lock-out stores its position in the full list, whichever of its items are offered.
+QVariantList busyLockValues(bool hasDecodeTone, bool signalling)
+{
+    QVariantList out{0, 1};
+    if (hasDecodeTone)
+        out << 2;
+    if (signalling)
+        out << 3;
+    return out;
+}
+
+} // namespace
+
+void FrmCHInfoEdit::fillCombo(QComboBox *combo, const QStringList &items, const QVariantList &values,
+                              const QString &text)
 {
     const QSignalBlocker block(combo);
     combo->clear();
-    combo->addItems(items);
+    for (int i = 0; i < items.size(); ++i)
+        combo->addItem(items[i], values.value(i));
     int index = combo->findText(text);
     if (index < 0 && !text.isEmpty()) {
         // A stored value outside the list is shown as it is rather than as another value.
-        combo->addItem(text);
+        combo->addItem(text); // no value: choosing it stores nothing
         index = combo->count() - 1;
     }
     combo->setCurrentIndex(index);
@@ -198,7 +231,7 @@ void FrmCHInfoEdit::SetGridEditData(bool follow)
         m_tx->setText(QString());
         m_tx->setEnabled(false);
         for (QComboBox *c : m_combo) {
-            fillCombo(c, {kBlank}, kBlank);
+            fillCombo(c, {kBlank}, {}, kBlank);
             c->setEnabled(false);
         }
         for (QCheckBox *c : m_check) {
@@ -215,19 +248,24 @@ void FrmCHInfoEdit::SetGridEditData(bool follow)
         m_tx->setText(tx ? FieldText(s, r, kFieldTx) : QString());
         m_tx->setEnabled(true);
         const QStringList tones = toneList(lang);
-        fillCombo(m_combo[Decode], tones, FieldText(s, r, 3));
+        fillCombo(m_combo[Decode], tones, toneCodes(tones), FieldText(s, r, 3));
         if (tx)
-            fillCombo(m_combo[Encode], tones, FieldText(s, r, 4));
+            fillCombo(m_combo[Encode], tones, toneCodes(tones), FieldText(s, r, 4));
         else
-            fillCombo(m_combo[Encode], {kBlank}, kBlank);
-        fillCombo(m_combo[OptSignal], txt::OptSignalItems(lang), FieldText(s, r, 7));
-        fillCombo(m_combo[Unmute], unmuteChoices(lang, decode, signalling), FieldText(s, r, 10));
-        fillCombo(m_combo[TxPower], txt::TxPowerItems(lang), FieldText(s, r, 5));
-        fillCombo(m_combo[Spacing], txt::SpacingItems(lang), FieldText(s, r, 9));
-        fillCombo(m_combo[BusyLock], busyLockChoices(lang, decode, signalling), FieldText(s, r, 11));
+            fillCombo(m_combo[Encode], {kBlank}, {}, kBlank);
+        const QStringList optSignal = txt::OptSignalItems(lang);
+        fillCombo(m_combo[OptSignal], optSignal, positions(optSignal), FieldText(s, r, 7));
+        const QStringList unmute = unmuteChoices(lang, decode, signalling);
+        fillCombo(m_combo[Unmute], unmute, positions(unmute), FieldText(s, r, 10));
+        const QStringList power = txt::TxPowerItems(lang);
+        fillCombo(m_combo[TxPower], power, positions(power), FieldText(s, r, 5));
+        const QStringList spacing = txt::SpacingItems(lang);
+        fillCombo(m_combo[Spacing], spacing, positions(spacing), FieldText(s, r, 9));
+        fillCombo(m_combo[BusyLock], busyLockChoices(lang, decode, signalling), busyLockValues(decode, signalling),
+                  FieldText(s, r, 11));
         const QStringList ptt = txt::PttIdItems(lang);
-        fillCombo(m_combo[PttId], ptt, ptt[r.pttId >= 0 && r.pttId < ptt.size() ? r.pttId : 0]);
-        fillCombo(m_combo[Autodial], {QStringLiteral("1")}, FieldText(s, r, 12));
+        fillCombo(m_combo[PttId], ptt, positions(ptt), ptt[r.pttId >= 0 && r.pttId < ptt.size() ? r.pttId : 0]);
+        fillCombo(m_combo[Autodial], {QStringLiteral("1")}, {0}, FieldText(s, r, 12));
         for (QComboBox *c : m_combo)
             c->setEnabled(true);
         m_combo[Encode]->setEnabled(tx);
@@ -249,22 +287,36 @@ void FrmCHInfoEdit::SetGridEditData(bool follow)
 void FrmCHInfoEdit::rebuildDependentLists()
 {
     const ProgramState &s = m_shell.state();
-    const QString none = s.text(txt::NoneText);
-    const bool decode = m_combo[Decode]->currentText() != none;
-    const bool signalling = m_combo[OptSignal]->currentText() != txt::OptSignalItems.items[0](s.languageIndex);
-    fillCombo(m_combo[Unmute], unmuteChoices(s.languageIndex, decode, signalling), m_combo[Unmute]->currentText());
-    fillCombo(m_combo[BusyLock], busyLockChoices(s.languageIndex, decode, signalling),
-              m_combo[BusyLock]->currentText());
+    const bool decode = m_combo[Decode]->currentData().toString() != QLatin1String(kNoTone);
+    const bool signalling = m_combo[OptSignal]->currentData().toInt() != 0;
+    // The chosen values carry over; their captions may be of another language than the new lists'.
+    const auto refill = [this](QComboBox *combo, const QStringList &items, const QVariantList &values) {
+        const QVariant chosen = combo->currentData();
+        const QString text = combo->currentText();
+        fillCombo(combo, items, values, QString());
+        const QSignalBlocker block(combo);
+        const int index = chosen.isValid() ? combo->findData(chosen) : -1;
+        if (index >= 0) {
+            combo->setCurrentIndex(index);
+        } else if (!text.isEmpty()) {
+            combo->addItem(text);
+            combo->setCurrentIndex(combo->count() - 1);
+        }
+    };
+    const QStringList unmute = unmuteChoices(s.languageIndex, decode, signalling);
+    refill(m_combo[Unmute], unmute, positions(unmute));
+    refill(m_combo[BusyLock], busyLockChoices(s.languageIndex, decode, signalling), busyLockValues(decode, signalling));
 }
 
 void FrmCHInfoEdit::onComboActivated(int index)
 {
-    const QString text = m_combo[index]->currentText();
-    if (text.trimmed().isEmpty())
+    const QVariant value = m_combo[index]->currentData();
+    if (!value.isValid())
         return;
     if (index == Decode || index == OptSignal)
         rebuildDependentLists();
-    store(kComboField[index], text);
+    ApplyChannelValue(m_shell.state(), channelNumber() + 1, kComboField[index], value);
+    SetGridEditData(false);
 }
 
 void FrmCHInfoEdit::onCheckClicked(int index, bool checked)

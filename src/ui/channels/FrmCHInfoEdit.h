@@ -42,7 +42,7 @@ private:
     void onCheckClicked(int index, bool checked);
     void commitText(QLineEdit *box);
     void store(int field, const QString &value);
-    void fillCombo(QComboBox *combo, const QStringList &items, const QString &text);
+    void fillCombo(QComboBox *combo, const QStringList &items, const QVariantList &values, const QString &text);
     void rebuildDependentLists();
 
     Shell &m_shell;

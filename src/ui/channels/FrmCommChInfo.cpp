@@ -203,15 +203,18 @@ void frmCommChInfo::ReShowChInfoByLanguage()
     const int lang = s.languageIndex;
     m_grid->setHorizontalHeaderLabels(txt::chlist::Headers(lang));
     fitHeader();
-    auto refill = [](QComboBox *c, const QStringList &items) {
+    // Each item carries the value it stores, so that a store never depends on the language of its caption.
+    auto refill = [](QComboBox *c, const QStringList &items, auto valueAt) {
         const QSignalBlocker block(c);
         c->clear();
-        c->addItems(items);
+        for (int i = 0; i < items.size(); ++i)
+            c->addItem(items[i], valueAt(i));
     };
-    refill(m_tone, toneList(lang));
-    refill(m_power, txt::TxPowerItems(lang));
-    refill(m_scanAdd, txt::ScanAddItems(lang));
-    refill(m_spacing, txt::SpacingItems(lang));
+    refill(m_tone, toneList(lang), [](int i) { return QVariant(toneCodeAt(i)); });
+    const auto position = [](int i) { return QVariant(i); };
+    refill(m_power, txt::TxPowerItems(lang), position);
+    refill(m_scanAdd, txt::ScanAddItems(lang), [](int i) { return QVariant(i == 0 ? 1 : 0); }); // "Add" stores 1
+    refill(m_spacing, txt::SpacingItems(lang), position);
     m_editButton->setText(s.text(txt::chlist::EditorButton));
     m_helpButton->setText(s.text(txt::HelpButton));
     m_closeButton->setText(s.text(txt::CloseButton));
@@ -422,16 +425,17 @@ void frmCommChInfo::commitEditor()
     const int col = m_editCol;
     // The typed text goes to the range check as typed: shortening it to five decimals first would
     // move a valid frequency such as 446.006375 off its raster point.
-    const QString text = editor == m_text ? m_text->text() : static_cast<QComboBox *>(editor)->currentText();
+    const QString text = m_text->text();
+    const QVariant value = editor == m_text ? QVariant() : static_cast<QComboBox *>(editor)->currentData();
     // Closed before storing, so that a message box taking the focus cannot commit it a second time.
     m_editorOpen = false;
     editor->hide();
-    if (editor != m_text && text.isEmpty()) {
-        reShowGrid(row);
-        return;
+    if (editor == m_text) {
+        SetGridDataByValue(row, col, text);
+        ApplyChannelEdit(m_shell.state(), row, col, text);
+    } else if (value.isValid()) {
+        ApplyChannelValue(m_shell.state(), row, col, value);
     }
-    SetGridDataByValue(row, col, text);
-    ApplyChannelEdit(m_shell.state(), row, col, text);
     reShowGrid(row);
 }
 
@@ -439,12 +443,11 @@ void frmCommChInfo::onComboActivated(QComboBox *combo)
 {
     if (openEditor() != combo)
         return;
-    const QString text = combo->currentText();
-    if (text.isEmpty())
+    const QVariant value = combo->currentData();
+    if (!value.isValid())
         return;
     // Stored at once; the drop-down stays over the cell so the keyboard can carry on from it.
-    SetGridDataByValue(m_editRow, m_editCol, text);
-    ApplyChannelEdit(m_shell.state(), m_editRow, m_editCol, text);
+    ApplyChannelValue(m_shell.state(), m_editRow, m_editCol, value);
     reShowGrid(m_editRow);
     const QSignalBlocker block(combo);
     combo->setCurrentIndex(combo->findText(cellText(m_editRow, m_editCol)));

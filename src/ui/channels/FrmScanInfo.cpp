@@ -123,8 +123,8 @@ void FrmScanInfo::rebuildPriorityChannels()
     const QSignalBlocker block(c);
     c->clear();
     for (int ch : priorityChannelCandidates(m_shell.state().working))
-        c->addItem(QString::number(ch));
-    c->setCurrentIndex(c->findText(QString::number(scan.priorityChannel)));
+        c->addItem(QString::number(ch), ch);
+    c->setCurrentIndex(c->findData(int(scan.priorityChannel)));
 }
 
 void FrmScanInfo::channelsChanged()
@@ -146,7 +146,7 @@ void FrmScanInfo::onActivated(int field)
         rebuildRevert();
         applyEnabledStates();
         break;
-    case PriorityChannel: scan.priorityChannel = qint16(m_combo[field]->currentText().toInt()); break;
+    case PriorityChannel: scan.priorityChannel = qint16(m_combo[field]->currentData().toInt()); break;
     case LookBackA: scan.lookBackA = qint16(pos + kLookBackOffset); break;
     case LookBackB: scan.lookBackB = qint16(pos + kLookBackOffset); break;
     case Revert: scan.revertChannel = qint16(m_combo[field]->currentData().toInt()); break;

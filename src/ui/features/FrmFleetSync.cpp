@@ -66,6 +66,10 @@ void FrmFleetSync::build()
     }
     setComboItems(m_lists[kOwnFleet], numbers(kFleetLow, kFleetHigh));
     setComboItems(m_lists[kOwnId], numbers(kIdLow, kIdHigh));
+    // The own fleet and ID items carry their number; the blank entry carries none.
+    for (QComboBox *list : {m_lists[kOwnFleet], m_lists[kOwnId]})
+        for (int i = 0; i < list->count(); ++i)
+            list->setItemData(i, list->itemText(i).toInt());
     setComboItems(m_lists[kBaud], {QStringLiteral("1200"), QStringLiteral("2400")});
     setComboItems(m_lists[kDelay], numbers(0, 6000));
     // Connected once filled: filling a list must not store anything.
@@ -183,8 +187,8 @@ void FrmFleetSync::storeOwn(int list)
     const int position = m_lists[list]->currentIndex();
     if (position < 0)
         return;
-    const QString t = m_lists[list]->currentText();
-    const std::optional<int> number = t == kBlank ? std::nullopt : std::optional<int>(t.toInt());
+    const QVariant value = m_lists[list]->currentData();
+    const std::optional<int> number = value.isValid() ? std::optional<int>(value.toInt()) : std::nullopt;
     switch (list) {
     case kOwnFleet: StoreOwnFleet(b, number); showOwn(); break;
     case kOwnId: StoreOwnId(b, number); showOwn(); break;

@@ -292,8 +292,8 @@ private slots:
                                              kBatchReverse});
         q.txMode = BatchTxMode::Offset;
         q.txOffsetText = QStringLiteral("10");
-        q.decodeToneText = QStringLiteral("D023N");
-        q.encodeToneText = QStringLiteral("not a tone");
+        q.decodeTone = QStringLiteral("0201"); // D023N
+        q.encodeTone = QStringLiteral("not a tone");
         q.txPower = 0;
         q.pttId = 3;
         q.spacing = 0;
@@ -334,7 +334,7 @@ private slots:
         channel(s, 1)->decodeTone.write(QByteArrayLiteral("0100"));
         channel(s, 1)->busyLock = 2;
         BatchRequest none = rangeRequest(1, 1, {kBatchDecode});
-        none.decodeToneText = txt::NoneText(s.languageIndex);
+        none.decodeTone = QStringLiteral("FFFF");
         applyBatch(s, none);
         QCOMPARE(channel(s, 1)->decodeTone.text(), QStringLiteral("FFFF"));
         QCOMPARE(channel(s, 1)->busyLock, qint16(1));

@@ -33,11 +33,11 @@ public:
 
 std::unique_ptr<TestHook> TestHook::fromEnvironment()
 {
-    const QString spec = qEnvironmentVariable("VELTRAMO_TEST_HOOK");
-    if (spec.isEmpty())
+    const QString script = qEnvironmentVariable("VELTRAMO_TEST_HOOK");
+    if (script.isEmpty())
         return nullptr;
     auto hook = std::make_unique<TestHook>();
-    for (const QString &part : spec.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString &part : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         if (part == QLatin1String("answer"))
             hook->answer = true;
         else if (part.startsWith(QLatin1String("edit=")))

@@ -35,9 +35,9 @@ QString optionLabel(const OptionSpec &o)
     return o.valueName.isEmpty() ? dashed(o.name) : dashed(o.name) + QLatin1Char(' ') + o.valueName;
 }
 
-void addOptions(QCommandLineParser &parser, const QList<OptionSpec> &specs)
+void addOptions(QCommandLineParser &parser, const QList<OptionSpec> &declared)
 {
-    for (const OptionSpec &o : specs)
+    for (const OptionSpec &o : declared)
         parser.addOption(o.valueName.isEmpty() ? QCommandLineOption(o.name, o.help)
                                                : QCommandLineOption(o.name, o.help, o.valueName));
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), kHelp}));
@@ -45,11 +45,11 @@ void addOptions(QCommandLineParser &parser, const QList<OptionSpec> &specs)
 }
 
 // The parser's complaint in our words where we can tell what it was.
-QString parseError(const QCommandLineParser &parser, const QStringList &arguments, const QList<OptionSpec> &specs)
+QString parseError(const QCommandLineParser &parser, const QStringList &arguments, const QList<OptionSpec> &declared)
 {
     if (!parser.unknownOptionNames().isEmpty())
         return QStringLiteral("unknown option %1").arg(dashed(parser.unknownOptionNames().first()));
-    for (const OptionSpec &o : specs) {
+    for (const OptionSpec &o : declared) {
         // Qt only misses a value when the option was the last word.
         if (!o.valueName.isEmpty() && !arguments.isEmpty() && arguments.last() == dashed(o.name))
             return QStringLiteral("%1 needs a value").arg(dashed(o.name));
@@ -76,9 +76,9 @@ QString numberError(const OptionSpec &o, const QString &value)
 }
 
 // Checks what the parser accepted against the declaration: repeats, numbers, the arguments.
-QString checkDeclared(const QCommandLineParser &parser, const QList<OptionSpec> &specs, const Command &command)
+QString checkDeclared(const QCommandLineParser &parser, const QList<OptionSpec> &declared, const Command &command)
 {
-    for (const OptionSpec &o : specs) {
+    for (const OptionSpec &o : declared) {
         const QStringList values = parser.values(o.name);
         const qsizetype given = o.valueName.isEmpty() ? parser.optionNames().count(o.name) : values.size();
         if (given > 1 && !o.repeatable)
@@ -198,11 +198,11 @@ CommandLine parseCommandLine(const QStringList &arguments, const QList<Command> 
     // Then the whole line without the command's name: global options may come after it too.
     const qsizetype at = arguments.size() - positional.size();
     const QStringList rest = arguments.mid(0, at) + arguments.mid(at + 1);
-    const QList<OptionSpec> specs = globalOptions() + line.command->options;
+    const QList<OptionSpec> declared = globalOptions() + line.command->options;
     QCommandLineParser parser;
-    addOptions(parser, specs);
+    addOptions(parser, declared);
     if (!parser.parse(QStringList{kProgram} + rest))
-        return error(parseError(parser, rest, specs));
+        return error(parseError(parser, rest, declared));
     if (parser.isSet(kHelp) || head.isSet(kHelp)) {
         line.action = CommandLine::Action::Help;
         return line;
@@ -211,7 +211,7 @@ CommandLine parseCommandLine(const QStringList &arguments, const QList<Command> 
         line.action = CommandLine::Action::Version;
         return line;
     }
-    if (const QString e = checkDeclared(parser, specs, *line.command); !e.isEmpty())
+    if (const QString e = checkDeclared(parser, declared, *line.command); !e.isEmpty())
         return error(e);
 
     QHash<QString, QStringList> values;

@@ -124,7 +124,12 @@ private:
     void onLineBroken();
     bool reopenPort();
     void nextStep();
+    // The opening every operation shares: identify, then acknowledge; the step goes on to `afterAck`.
+    bool identifyStep(int &step, int afterAck);
+    // The opening of a read or write: identification, then the password block.
     bool handshakeStep(int &step);
+    // Block reading, shared by a read and the embedded-information read; false for any other step.
+    bool readBlockStep();
     void nextReadStep();
     void nextWriteStep();
     void nextEmbStep();

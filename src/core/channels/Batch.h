@@ -40,7 +40,7 @@ struct BatchRequest {
     // Channel selection.
     bool allChannels = true;
     QString fromText = QStringLiteral("1");
-    QString toText = QStringLiteral("100");
+    QString toText = QString::number(kBatchLastChannel);
     bool deleteOutside = false; // only with a range
 
     // Which of the 20 functions are on (normally the flags of "BatchFun.ini").

@@ -77,13 +77,6 @@ QString ChannelText(int channelNo)
     return channelNo == 0 ? QStringLiteral("VFO") : QString::number(channelNo);
 }
 
-int ChannelNumber(const QString &text)
-{
-    if (text == QLatin1String("VFO"))
-        return 0;
-    return int(numericValue(text));
-}
-
 int FindChannel(const ProgramState &state, int channelNo)
 {
     return findChannelSlot(state.working, channelNo) >= 0 ? channelNo : -1;

@@ -17,7 +17,6 @@ inline constexpr int kFieldSpacing = 9, kFieldUnmute = 10, kFieldAutodial = 12, 
 
 // Channel number text: 0 is "VFO".
 QString ChannelText(int channelNo);
-int ChannelNumber(const QString &text);
 
 // Returns n when channel n has a used slot, otherwise -1.
 int FindChannel(const ProgramState &state, int channelNo);

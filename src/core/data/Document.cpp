@@ -62,6 +62,16 @@ QString trimBlanks(const QString &text)
     return text.mid(from, to - from);
 }
 
+// A document read from or written to `path` is named after it from then on.
+Outcome namedAfter(ProgramState &state, const QString &path, Outcome done)
+{
+    if (done) {
+        state.documentPath = path;
+        state.untitled = false;
+    }
+    return done;
+}
+
 } // namespace
 
 Notice fileError(const ProgramState &state, const QString &reason)
@@ -169,22 +179,12 @@ Outcome WriteDataFile(ProgramState &state, const QString &path)
 
 Outcome openDocument(ProgramState &state, const QString &path)
 {
-    Outcome read = ReadDataFile(state, path);
-    if (!read)
-        return read;
-    state.documentPath = path;
-    state.untitled = false;
-    return {};
+    return namedAfter(state, path, ReadDataFile(state, path));
 }
 
 Outcome saveDocumentAs(ProgramState &state, const QString &path)
 {
-    Outcome written = WriteDataFile(state, path);
-    if (!written)
-        return written;
-    state.documentPath = path;
-    state.untitled = false;
-    return {};
+    return namedAfter(state, path, WriteDataFile(state, path));
 }
 
 QString documentFileName(const QString &path)

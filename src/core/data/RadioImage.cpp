@@ -61,11 +61,6 @@ int findFleetSlot(const RadioImage &image, int row)
     return findSlot(image.fleet, image.usedFleet(), [](auto &e) { return e.row; }, row);
 }
 
-int findTestFreqSlot(const RadioImage &image, int channelNo)
-{
-    return findSlot(image.testFreq, image.usedTestFreq(), [](auto &e) { return e.channelNo; }, channelNo);
-}
-
 int findChannelSlot(const RadioImage &image, int channelNo)
 {
     return findSlot(image.channels, image.usedChannels(), [](auto &e) { return e.channelNo; }, channelNo) - 1;

@@ -192,7 +192,6 @@ struct RadioImage {
     // Counts as a reader may use them: never beyond a region's last slot, never negative.
     int usedChannels() const { return qBound(0, int(channelCount), kChannelSlots); }
     int usedAutodial() const { return qBound(0, int(autodialCount), kAutodialSlots); }
-    int usedTestFreq() const { return qBound(0, int(testFreqCount), kTestFreqSlots); }
     int usedFleet() const { return qBound(0, int(fleetCount), kFleetSlots); }
     // True when every count lies within its region.
     bool countsValid() const;
@@ -207,7 +206,6 @@ std::optional<RadioImage> deserialize(const QByteArray &bytes);
 // Slot finders: 1-based position of the first used slot with the key, 0 when none.
 int findAutodialSlot(const RadioImage &image, int memoryNo);
 int findFleetSlot(const RadioImage &image, int row);
-int findTestFreqSlot(const RadioImage &image, int channelNo);
 // 0-based index of the first used channel slot with that number, or -1.
 int findChannelSlot(const RadioImage &image, int channelNo);
 

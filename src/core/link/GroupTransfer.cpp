@@ -148,7 +148,6 @@ void GroupTransfer::cancel()
 
 QString GroupTransfer::port(int index) const { return radios.at(index)->port; }
 const GroupResult &GroupTransfer::result(int index) const { return radios.at(index)->result; }
-Transfer &GroupTransfer::transfer(int index) { return *radios.at(index)->transfer; }
 
 bool GroupTransfer::running() const
 {

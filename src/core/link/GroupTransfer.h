@@ -52,7 +52,6 @@ public:
     QString port(int index) const;
     const GroupResult &result(int index) const;
     // The transfer of a radio, for its trace and for tests.
-    Transfer &transfer(int index);
     bool running() const;
     bool allSucceeded() const;
 

@@ -71,8 +71,6 @@ QString portListing(const PortDescription &p)
     return line;
 }
 
-bool portExists(const QString &port) { return portExists(port, EnumeratePorts()); }
-
 bool applyStartupPortRule(ProgramState &state, const QStringList &ports)
 {
     if (portExists(state.port, ports))
@@ -81,8 +79,6 @@ bool applyStartupPortRule(ProgramState &state, const QStringList &ports)
     writeSetupKey(state, QStringLiteral("comPort"), state.port);
     return true;
 }
-
-bool applyStartupPortRule(ProgramState &state) { return applyStartupPortRule(state, EnumeratePorts()); }
 
 bool SavePortSettings(const ProgramState &state)
 {

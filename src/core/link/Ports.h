@@ -26,12 +26,10 @@ QString portListing(const PortDescription &port);
 QStringList EnumeratePorts();
 // True when `port` is among `ports`, or names an existing device path (a pseudo-terminal, a link).
 bool portExists(const QString &port, const QStringList &ports);
-bool portExists(const QString &port);
 
 // The start-up rule: a stored port that no longer exists is replaced by the first port found
 // (empty when there is none) and written back. Returns true when the port was replaced.
 bool applyStartupPortRule(ProgramState &state, const QStringList &ports);
-bool applyStartupPortRule(ProgramState &state);
 
 // Writes "comPort", "Handshaking" and "StopBit"; the status bar is the caller's.
 bool SavePortSettings(const ProgramState &state);

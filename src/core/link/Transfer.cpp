@@ -524,9 +524,7 @@ void Transfer::nextStep()
     }
 }
 
-// Steps 1, 2, 31 and 32, which a read and a write share: identification, acknowledge, password
-// block. False when `step` is not one of them.
-bool Transfer::handshakeStep(int &step)
+bool Transfer::identifyStep(int &step, int afterAck)
 {
     switch (step) {
     case 1:
@@ -534,9 +532,21 @@ bool Transfer::handshakeStep(int &step)
         sendIdentify();
         return true;
     case 2:
-        step = kStepAfterIdent;
+        step = afterAck;
         sendAck();
         return true;
+    default:
+        return false;
+    }
+}
+
+// Steps 1, 2, 31 and 32, which a read and a write share: identification, acknowledge, password
+// block. False when `step` is not one of them.
+bool Transfer::handshakeStep(int &step)
+{
+    if (identifyStep(step, kStepAfterIdent))
+        return true;
+    switch (step) {
     case kStepAfterIdent:
         step = kStepPassword;
         send(blockRequest(kReadRequest, radioaddr::kPasswordBlock, m_blockLength), m_blockLength + 4);
@@ -563,20 +573,29 @@ void Transfer::nextReadStep()
         m_readStep = 4;
         SendNextReadBlock();
         break;
+    default:
+        if (!readBlockStep())
+            endTransfer(false);
+        break;
+    }
+}
+
+bool Transfer::readBlockStep()
+{
+    switch (m_readStep) {
     case 4:
         m_readStep = 5;
         sendAck();
-        break;
+        return true;
     case 5:
         m_readStep = 4;
         SendNextReadBlock();
-        break;
+        return true;
     case kStepDone:
         endTransfer(true);
-        break;
+        return true;
     default:
-        endTransfer(false);
-        break;
+        return false;
     }
 }
 
@@ -610,30 +629,13 @@ void Transfer::nextWriteStep()
 
 void Transfer::nextEmbStep()
 {
-    switch (m_readStep) {
-    case 1:
-        m_readStep = 2;
-        sendIdentify();
-        break;
-    case 2:
-        m_readStep = 3;
-        sendAck();
-        break;
-    case 3:
-    case 5:
+    if (identifyStep(m_readStep, 3))
+        return;
+    if (m_readStep == 3) {
         m_readStep = 4;
         SendNextReadBlock();
-        break;
-    case 4:
-        m_readStep = 5;
-        sendAck();
-        break;
-    case kStepDone:
-        endTransfer(true);
-        break;
-    default:
+    } else if (!readBlockStep()) {
         endTransfer(false);
-        break;
     }
 }
 
@@ -867,21 +869,8 @@ void Transfer::SearchTry(bool advance)
 
 void Transfer::nextSearchStep()
 {
-    switch (m_readStep) {
-    case 1:
-        m_readStep = 2;
-        sendIdentify();
-        break;
-    case 2:
-        m_readStep = 3;
-        sendAck();
-        break;
-    case 3:
+    if (!identifyStep(m_readStep, 3) && m_readStep == 3)
         searchModelCheck();
-        break;
-    default:
-        break;
-    }
 }
 
 void Transfer::searchModelCheck()

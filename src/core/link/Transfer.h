@@ -102,9 +102,6 @@ public:
 
     bool active() const { return m_mode != TransferMode::None; }
     TransferMode mode() const { return m_mode; }
-    int readStep() const { return m_readStep; }
-    int writeStep() const { return m_writeStep; }
-    int retryCounter() const { return m_retry; }
     int cursor() const { return m_cursor; }
     const QByteArray &memory() const { return m_memory; }
     QByteArray &memory() { return m_memory; }
@@ -113,10 +110,6 @@ public:
     // The password check of a password block reply.
     bool PasswordMatches(const QByteArray &reply) const;
     bool IsPasswordBlock(const QByteArray &reply) const;
-    // Radio identification as last parsed.
-    QString radioModel() const { return m_radioModel; }
-    int radioBand() const { return m_radioBand; }
-    QString radioFirmware() const { return m_radioFirmware; }
 
 signals:
     // Every byte sent, for traces.
@@ -131,7 +124,12 @@ private:
     void onLineBroken();
     bool reopenPort();
     void nextStep();
+    // The opening every operation shares: identify, then acknowledge; the step goes on to `afterAck`.
+    bool identifyStep(int &step, int afterAck);
+    // The opening of a read or write: identification, then the password block.
     bool handshakeStep(int &step);
+    // Block reading, shared by a read and the embedded-information read; false for any other step.
+    bool readBlockStep();
     void nextReadStep();
     void nextWriteStep();
     void nextEmbStep();
@@ -142,7 +140,6 @@ private:
     void sendIdentify();
     void sendAck();
     void StartTransfer(bool freshCounter);
-    void sendProgram();
     void SendNextReadBlock();
     void sendNextWriteBlock();
     void sendTestDataBlock();

@@ -90,13 +90,4 @@ void restoreRecoveryCopy(ProgramState &state, const RecoveryCopy &copy)
         state.testDataWorking = *copy.testData;
 }
 
-bool updateRecoveryCopy(const ProgramState &state)
-{
-    if (IsUnchanged(state)) {
-        removeRecoveryCopy(state);
-        return true;
-    }
-    return bool(writeRecoveryCopy(state));
-}
-
 } // namespace veltramo

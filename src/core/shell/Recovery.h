@@ -33,8 +33,4 @@ void removeRecoveryCopy(const ProgramState &state);
 // shown under its original name, compared against the document it replaces.
 void restoreRecoveryCopy(ProgramState &state, const RecoveryCopy &copy);
 
-// Keeps the copy in step with the document: written while the document is modified, removed when it is
-// not. False when a copy could not be written.
-bool updateRecoveryCopy(const ProgramState &state);
-
 } // namespace veltramo

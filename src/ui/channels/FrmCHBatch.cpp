@@ -447,25 +447,30 @@ void FrmCHBatch::SetShowData()
         const QSignalBlocker block(m_select[f]);
         m_select[f]->setChecked(s.batchFlags[f] != 0);
     }
-    const QString start = formatFixed(s.lowLimit, 1, 5);
-    m_rxStart->setText(start);
-    m_txStart->setText(start);
-    m_rxStep->setText(QStringLiteral("0"));
-    m_txStep->setText(QStringLiteral("0"));
-    m_txOffsetBox->setText(QStringLiteral("0.00000"));
-    for (Tone &t : m_tone) {
-        t.step->setText(QStringLiteral("0"));
+    const BatchRequest q = initialBatchRequest(s);
+    showTexts(q);
+    for (Tone &t : m_tone)
         t.fixed->setChecked(true);
-    }
-    m_from->setText(QStringLiteral("1"));
-    m_to->setText(QString::number(kBatchLastChannel));
-    m_all->setChecked(true);
-    m_rxUp->setChecked(true);
-    m_txSame->setChecked(true);
-    m_offsetPlus->setChecked(true);
-    m_txUp->setChecked(true);
-    m_check[kBatchScanAdd]->setChecked(BatchRequest().scanAdd);
+    m_all->setChecked(q.allChannels);
+    m_rxUp->setChecked(q.rxUp);
+    m_txSame->setChecked(q.txMode == BatchTxMode::SameAsRx);
+    m_offsetPlus->setChecked(q.txOffsetPlus);
+    m_txUp->setChecked(q.txUp);
+    m_check[kBatchScanAdd]->setChecked(q.scanAdd);
     updateRangeEnabled();
+}
+
+void FrmCHBatch::showTexts(const BatchRequest &q)
+{
+    m_rxStart->setText(q.rxStartText);
+    m_rxStep->setText(q.rxStepText);
+    m_txStart->setText(q.txStartText);
+    m_txStep->setText(q.txStepText);
+    m_txOffsetBox->setText(q.txOffsetText);
+    m_tone[0].step->setText(q.decodeStepText);
+    m_tone[1].step->setText(q.encodeStepText);
+    m_from->setText(q.fromText);
+    m_to->setText(q.toText);
 }
 
 bool FrmCHBatch::functionPanelShown() const { return m_panels->currentIndex() == 1; }
@@ -550,15 +555,7 @@ void FrmCHBatch::apply()
 {
     const BatchRequest done = applyBatch(m_shell.state(), request());
     m_shell.recordStep({&shelltxt::StepBatch});
-    m_rxStart->setText(done.rxStartText);
-    m_rxStep->setText(done.rxStepText);
-    m_txStart->setText(done.txStartText);
-    m_txStep->setText(done.txStepText);
-    m_txOffsetBox->setText(done.txOffsetText);
-    m_tone[0].step->setText(done.decodeStepText);
-    m_tone[1].step->setText(done.encodeStepText);
-    m_from->setText(done.fromText);
-    m_to->setText(done.toText);
+    showTexts(done);
 }
 
 } // namespace veltramo::ui

@@ -33,6 +33,8 @@ public:
     void SetShowData();
     // Runs the batch operation with the window's values and shows the normalised boxes.
     void apply();
+    // The boxes' texts as a request holds them (defaults, or what Apply normalised).
+    void showTexts(const BatchRequest &q);
     bool functionPanelShown() const;
 
 protected:

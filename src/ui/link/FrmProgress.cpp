@@ -49,8 +49,6 @@ void FrmProgress::SetProgressValue(int percent)
     m_percent->setText(QStringLiteral("%1%").arg(percent));
 }
 
-int FrmProgress::progressValue() const { return m_bar->value(); }
-QString FrmProgress::percentText() const { return m_percent->text(); }
 
 void FrmProgress::showEvent(QShowEvent *event)
 {

@@ -17,8 +17,6 @@ public:
     FrmProgress(Shell &shell, bool write, QWidget *parent = nullptr);
 
     void SetProgressValue(int percent);
-    int progressValue() const;
-    QString percentText() const;
 
 signals:
     // The window was shown: the transfer may start. Emitted once.

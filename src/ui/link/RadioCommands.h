@@ -41,8 +41,6 @@ public:
     Transfer &transfer() { return *m_transfer; }
     // The progress window while a read or write runs.
     FrmProgress *progressWindow() const { return m_progress; }
-    // The write timer that lets the windows' own follow-up events run before the write.
-    QTimer &WaitSaveDataTimer() { return m_waitSaveDataTimer; }
     // The question whether to stop a running write, while it is open.
     QMessageBox *abandonQuestion() const { return m_abandonQuestion; }
 

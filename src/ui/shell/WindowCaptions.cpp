@@ -21,12 +21,6 @@ void SetOkCancelCaptions(QWidget *window, const ProgramState &state)
     caption(window, "CommandCancel", state.text(txt::CancelButton));
 }
 
-void SetOkCancelCaptions2(QWidget *window, const ProgramState &state)
-{
-    caption(window, "Command1", state.text(txt::OkButton));
-    caption(window, "Command2", state.text(txt::CancelButton));
-}
-
 void SetCloseHelpCaptions(QWidget *window, const ProgramState &state)
 {
     caption(window, "CommandClose", state.text(txt::CloseButton));

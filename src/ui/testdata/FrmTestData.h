@@ -19,7 +19,6 @@ class FrmTestData : public QDialog {
 public:
     static constexpr char formName[] = "FrmTestData"; // objectName, as tests and help know it
     explicit FrmTestData(Shell &shell, QWidget *parent = nullptr);
-    const TestData &windowCopy() const { return m_copy; }
     QString currentFileName() const { return m_fileName; }
 
 private:

@@ -152,8 +152,6 @@ private slots:
     {
         QCOMPARE(ChannelText(0), QStringLiteral("VFO"));
         QCOMPARE(ChannelText(100), QStringLiteral("100"));
-        QCOMPARE(ChannelNumber(QStringLiteral("VFO")), 0);
-        QCOMPARE(ChannelNumber(QStringLiteral("17")), 17);
         ProgramState s;
         QCOMPARE(FindChannel(s, 0), -1); // empty table
         resetForBand(s, 2);

@@ -256,9 +256,6 @@ private slots:
         img.fleet[0].row = 3;
         QCOMPARE(findFleetSlot(img, 3), 1);
         QCOMPARE(findFleetSlot(img, 4), 0);
-        img.testFreqCount = 3;
-        img.testFreq[2].channelNo = 11;
-        QCOMPARE(findTestFreqSlot(img, 11), 3);
         img.channelCount = 0;
         QCOMPARE(findChannelSlot(img, 0), -1);
         img.channelCount = 2;
@@ -266,8 +263,8 @@ private slots:
         QCOMPARE(findChannelSlot(img, 5), 1);
         QCOMPARE(findChannelSlot(img, 6), -1);
         // Counts beyond a region never make a finder leave it.
-        img.testFreqCount = 32000;
-        QCOMPARE(findTestFreqSlot(img, 12345), 0);
+        img.fleetCount = 32000;
+        QCOMPARE(findFleetSlot(img, 12345), 0);
         img.channelCount = -3;
         QCOMPARE(findChannelSlot(img, 0), -1);
     }

@@ -77,23 +77,6 @@ private slots:
         QVERIFY(writeBytes(recoveryPath(s), bytes));
         QVERIFY(!readRecoveryCopy(s));
     }
-
-    void keptOnlyWhileModified()
-    {
-        ProgramState s;
-        fresh(s, 2);
-        s.working.scan.priorityChannel = 255; // what any channel edit makes of the template's 0
-        CopyWorkingToSaved(s);
-        QVERIFY(updateRecoveryCopy(s));
-        QVERIFY(!QFile::exists(recoveryPath(s)));
-        addChannel(s, 9, QStringLiteral("441"));
-        QVERIFY(updateRecoveryCopy(s));
-        QVERIFY(readRecoveryCopy(s));
-        ApplyChannelEdit(s, 10, kFieldRx,
-                         QString()); // back to what the document was
-        QVERIFY(updateRecoveryCopy(s));
-        QVERIFY(!QFile::exists(recoveryPath(s)));
-    }
 };
 
 QTEST_MAIN(TestRecovery)

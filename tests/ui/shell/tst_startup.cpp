@@ -1,11 +1,14 @@
 #include "support/FakeShell.h"
 
+#include "core/data/StateFixture.h"
+
 #include "link/MemoryLine.h"
 #include "radio/RadioLink.h"
 #include "radio/VirtualRadio.h"
 #include "shell/ProfileFile.h"
 #include "shell/Settings.h"
 #include "ui/shell/PortWindows.h"
+#include "ui/shell/RecoveryKeeper.h"
 #include "ui/shell/StartUp.h"
 
 #include <QComboBox>
@@ -54,6 +57,7 @@ private slots:
     void portOptionIsNotSaved();
     void recoveryOffer_data();
     void recoveryOffer();
+    void recoveryCopyKeptOnlyWhileModified();
 };
 
 void TestStartUp::options_data()
@@ -356,6 +360,27 @@ void TestStartUp::recoveryOffer()
     QCOMPARE(QFile::exists(recoveryPath(state)), restored);
     if (copy)
         QCOMPARE(copy->documentPath, QStringLiteral("plan.dat"));
+}
+
+void TestStartUp::recoveryCopyKeptOnlyWhileModified()
+{
+    QTemporaryDir dir;
+    ProgramState s;
+    test::resetForBand(s, 2);
+    s.configDir = dir.path();
+    s.working.scan.priorityChannel = 255; // what any channel edit makes of the template's 0
+    CopyWorkingToSaved(s);
+    ui::RecoveryKeeper keeper(s);
+    keeper.update();
+    QVERIFY(!QFile::exists(recoveryPath(s)));
+    test::addChannel(s, 9, QStringLiteral("441"));
+    keeper.update();
+    const std::optional<RecoveryCopy> kept = readRecoveryCopy(s);
+    QVERIFY(kept);
+    QCOMPARE(kept->image, s.working);
+    ApplyChannelEdit(s, 10, kFieldRx, QString()); // back to what the document was
+    keeper.update();
+    QVERIFY(!QFile::exists(recoveryPath(s)));
 }
 
 QTEST_MAIN(TestStartUp)

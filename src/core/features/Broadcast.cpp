@@ -1,10 +1,16 @@
 #include "features/Broadcast.h"
 
 #include "data/Numeric.h"
+#include "shell/Settings.h"
 
 #include <cmath>
 
 namespace veltramo {
+
+QString BroadcastText(const ProgramState &state, int key)
+{
+    return languageFileText(state, QStringLiteral("Radio"), QString::number(key));
+}
 
 namespace {
 QString hundredthsText(qint64 c) { return formatFixed(double(c) / 100.0, 1, 2); }

@@ -18,8 +18,4 @@ QString TextBeforeNul(const FixedText<N> &field)
     return fromFieldBytes(nul < 0 ? raw : raw.left(nul));
 }
 
-inline QString MessageText(const FixedText<kMessageLength> &field) { return TextBeforeNul(field); }
-// Shorter than 32: the text, a NUL and blanks; otherwise its first 32 characters.
-inline void StoreMessage(FixedText<kMessageLength> &field, const QString &text) { field.write(text); }
-
 } // namespace veltramo

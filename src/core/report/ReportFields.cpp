@@ -161,12 +161,13 @@ QList<ReportRow> fleetSyncRows(const ProgramState &s)
 
 QList<ReportRow> broadcastRows(const ProgramState &s)
 {
-    auto text = [&](int key) { return languageFileText(s, QStringLiteral("Radio"), QString::number(key)); };
+    auto text = [&](int key) { return BroadcastText(s, key); };
     const RadioImage &img = s.working;
-    const QStringList modes{text(26005), text(26006)};
-    QList<ReportRow> rows{{text(26003), modes.value(img.broadcastMode)}, {text(26007), checkText(img.broadcastEnable)}};
+    const QStringList modes{text(radiotext::PresetMode), text(radiotext::ManualMode)};
+    QList<ReportRow> rows{{text(radiotext::ModeLabel), modes.value(img.broadcastMode)},
+                          {text(radiotext::EnableCheck), checkText(img.broadcastEnable)}};
     for (int i = 0; i < kBroadcastPresets; ++i)
-        rows << ReportRow{QStringLiteral("%1 %2").arg(text(26002)).arg(i + 1),
+        rows << ReportRow{QStringLiteral("%1 %2").arg(text(radiotext::PresetLabel)).arg(i + 1),
                           BroadcastPresetText(img.broadcastPresets[i])};
     return rows;
 }
@@ -272,7 +273,7 @@ QString reportSectionTitle(const ProgramState &s, ReportSection section)
     case ReportSection::Dtmf: return dtmftxt::Title(lang);
     case ReportSection::FleetSync: return fstxt::Title(lang);
     case ReportSection::Messages: return msgtxt::Title(lang);
-    case ReportSection::Broadcast: return languageFileText(s, QStringLiteral("Radio"), QStringLiteral("26000"));
+    case ReportSection::Broadcast: return BroadcastText(s, radiotext::WindowCaption);
     case ReportSection::RadioInfo: return plainCaption(shelltxt::RadioInformation(lang));
     case ReportSection::TestData: return testtxt::Caption(lang);
     }

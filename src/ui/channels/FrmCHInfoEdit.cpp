@@ -9,6 +9,7 @@
 #include "ui/channels/FrmCommChInfo.h"
 #include "ui/shell/TextGuard.h"
 #include "ui/shell/Twips.h"
+#include "ui/shell/WindowCaptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -160,8 +161,7 @@ void FrmCHInfoEdit::ReShowByLanguage()
     const QStringList checkLabels = txt::chedit::CheckLabels(lang);
     for (int i = 0; i < kChecks; ++i)
         m_check[i]->setText(checkLabels[i]);
-    m_closeButton->setText(s.text(txt::CloseButton));
-    m_helpButton->setText(s.text(txt::HelpButton));
+    SetCloseHelpCaptions(this, s);
     SetGridEditData(false);
 }
 

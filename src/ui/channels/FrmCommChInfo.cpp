@@ -11,6 +11,7 @@
 #include "shell/ShellTexts.h"
 #include "ui/shell/TextGuard.h"
 #include "ui/shell/Twips.h"
+#include "ui/shell/WindowCaptions.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -216,8 +217,7 @@ void frmCommChInfo::ReShowChInfoByLanguage()
     refill(m_scanAdd, txt::ScanAddItems(lang), [](int i) { return QVariant(i == 0 ? 1 : 0); }); // "Add" stores 1
     refill(m_spacing, txt::SpacingItems(lang), position);
     m_editButton->setText(s.text(txt::chlist::EditorButton));
-    m_helpButton->setText(s.text(txt::HelpButton));
-    m_closeButton->setText(s.text(txt::CloseButton));
+    SetCloseHelpCaptions(this, s);
     updateCaption();
     SetGridData();
 }

@@ -41,14 +41,6 @@ void FeatureWindow::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
 }
 
-void FeatureWindow::setCloseHelpCaptions()
-{
-    if (m_close)
-        m_close->setText(text(txt::CloseButton));
-    if (m_help)
-        m_help->setText(text(txt::HelpButton));
-}
-
 void FeatureWindow::addCloseHelp(int left, int top, int width, int height)
 {
     m_close = new QPushButton(this);

@@ -22,6 +22,7 @@ public:
     ~FeatureWindow() override;
 
     ProgramState &state() { return m_shell.state(); }
+    const ProgramState &state() const { return m_shell.state(); }
     Shell &shell() { return m_shell; }
     QString text(const LangText &t) const { return m_shell.state().text(t); }
 
@@ -33,8 +34,6 @@ protected:
     // when the focus leaves the control.
     void closeEvent(QCloseEvent *event) override;
 
-    // SetCloseHelpCaptions.
-    void setCloseHelpCaptions();
     // Close and Help buttons at a position in twips.
     void addCloseHelp(int left, int top, int width = 1100, int height = 375);
 

@@ -9,6 +9,7 @@
 #include "shell/Texts.h"
 #include "features/DtmfTexts.h"
 #include "ui/shell/TextGuard.h"
+#include "ui/shell/WindowCaptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -185,7 +186,7 @@ void FrmDTMF::setCaptions()
         it.value()->setText(text(*m_captions.value(it.key())));
         placeLabel(it.value(), it.key(), kLabelGap);
     }
-    setCloseHelpCaptions();
+    SetCloseHelpCaptions(this, state());
 }
 
 void FrmDTMF::showData()

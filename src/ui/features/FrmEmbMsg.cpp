@@ -3,6 +3,7 @@
 #include "features/Message.h"
 #include "features/EmbMsgTexts.h"
 #include "ui/shell/TextGuard.h"
+#include "ui/shell/WindowCaptions.h"
 
 #include <QLineEdit>
 
@@ -26,20 +27,21 @@ FrmEmbMsg::FrmEmbMsg(Shell &shell, QWidget *parent) : FeatureWindow(shell, paren
 void FrmEmbMsg::showDocument()
 {
     const MessageBlock &m = state().working.message;
-    m_boxes[0]->setText(MessageText(m.line1));
-    m_boxes[1]->setText(MessageText(m.line2));
+    m_boxes[0]->setText(TextBeforeNul(m.line1));
+    m_boxes[1]->setText(TextBeforeNul(m.line2));
 }
 
 void FrmEmbMsg::setCaptions()
 {
     setWindowTitle(text(msgtxt::Title));
-    setCloseHelpCaptions();
+    SetCloseHelpCaptions(this, state());
 }
 
 void FrmEmbMsg::store(int line)
 {
     MessageBlock &m = state().working.message;
-    StoreMessage(line == 0 ? m.line1 : m.line2, m_boxes[line]->text());
+    // Shorter than 32: the text, a NUL and blanks; otherwise its first 32 characters.
+    (line == 0 ? m.line1 : m.line2).write(m_boxes[line]->text());
     m_boxes[line]->setModified(false);
 }
 

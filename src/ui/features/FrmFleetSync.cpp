@@ -3,6 +3,7 @@
 #include "features/FleetSync.h"
 #include "features/FleetSyncTexts.h"
 #include "ui/shell/TextGuard.h"
+#include "ui/shell/WindowCaptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,7 +135,7 @@ void FrmFleetSync::setCaptions()
     // "All" follows the language: redraw the table.
     if (m_grid->item(0, 1))
         showData();
-    setCloseHelpCaptions();
+    SetCloseHelpCaptions(this, state());
 }
 
 void FrmFleetSync::showOwn()

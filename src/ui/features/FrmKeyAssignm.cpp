@@ -2,6 +2,7 @@
 
 #include "features/OptionRules.h"
 #include "features/KeyAssignmTexts.h"
+#include "ui/shell/WindowCaptions.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -29,7 +30,7 @@ void FrmKeyAssignm::setCaptions()
     setWindowTitle(text(keytxt::Title));
     for (QComboBox *list : m_lists)
         setComboItems(list, keytxt::Functions(state().languageIndex));
-    setCloseHelpCaptions();
+    SetCloseHelpCaptions(this, state());
 }
 
 void FrmKeyAssignm::SetShowData()

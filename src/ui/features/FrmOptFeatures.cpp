@@ -7,6 +7,7 @@
 #include "features/OptionRules.h"
 #include "features/OptFeaturesTexts.h"
 #include "ui/shell/TextGuard.h"
+#include "ui/shell/WindowCaptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -168,7 +169,7 @@ void FrmOptFeatures::setCaptions()
     m_voxGroup->setTitle(text(optxt::VoxGroup));
     m_modeGroup->setTitle(text(optxt::ModeGroup));
     m_pttGroup->setTitle(text(optxt::PttIdGroup));
-    setCloseHelpCaptions();
+    SetCloseHelpCaptions(this, state());
 }
 
 void FrmOptFeatures::showBlock()

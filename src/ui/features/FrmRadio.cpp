@@ -1,8 +1,8 @@
 #include "ui/features/FrmRadio.h"
 
 #include "features/Broadcast.h"
-#include "shell/Settings.h"
 #include "ui/shell/TextGuard.h"
+#include "ui/shell/WindowCaptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,30 +46,27 @@ FrmRadio::FrmRadio(Shell &shell, QWidget *parent) : FeatureWindow(shell, parent,
     setCaptions();
 }
 
-QString FrmRadio::radioText(int key) const
-{
-    return languageFileText(const_cast<FrmRadio *>(this)->state(), QStringLiteral("Radio"), QString::number(key));
-}
+QString FrmRadio::radioText(int key) const { return BroadcastText(state(), key); }
 
 void FrmRadio::setCaptions()
 {
-    setWindowTitle(radioText(26000));
-    m_presetLabel->setText(radioText(26002));
+    setWindowTitle(radioText(radiotext::WindowCaption));
+    m_presetLabel->setText(radioText(radiotext::PresetLabel));
     m_presetLabel->adjustSize();
     m_presetLabel->move(m_boxes[0]->x(), m_boxes[0]->y() - m_presetLabel->height() - twips(60));
-    m_channelLabel->setText(radioText(26004));
+    m_channelLabel->setText(radioText(radiotext::ChannelLabel));
     m_channelLabel->adjustSize();
     m_channelLabel->move(qMax(0, m_numbers[0]->geometry().right() - m_channelLabel->width()), m_presetLabel->y());
-    m_modeLabel->setText(radioText(26003));
+    m_modeLabel->setText(radioText(radiotext::ModeLabel));
     placeLabel(m_modeLabel, m_mode, 100);
     {
         const QSignalBlocker block(m_mode);
         m_mode->clear();
-        m_mode->addItems({radioText(26005), radioText(26006)});
+        m_mode->addItems({radioText(radiotext::PresetMode), radioText(radiotext::ManualMode)});
     }
-    m_enable->setText(radioText(26007));
+    m_enable->setText(radioText(radiotext::EnableCheck));
     m_enable->adjustSize();
-    setCloseHelpCaptions();
+    SetCloseHelpCaptions(this, state());
     ShowRadio();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/shell/Shell.h"
 #include "ui/shell/TextGuard.h"
 #include "ui/shell/Twips.h"
+#include "ui/shell/WindowCaptions.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -107,8 +108,7 @@ void FrmEMG::setCaptions()
     const ProgramState &s = m_shell.state();
     setWindowTitle(s.text(txt::emb::WindowCaption));
     m_dealerGroup->setTitle(QString::fromUtf8(txt::emb::DealerGroup));
-    m_close->setText(s.text(txt::CloseButton));
-    m_help->setText(s.text(txt::HelpButton));
+    SetCloseHelpCaptions(this, s);
 
     auto labelFor = [](QLabel *label, QWidget *control, const QString &text) {
         label->setText(text);

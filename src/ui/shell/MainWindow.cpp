@@ -1,6 +1,7 @@
 #include "ui/shell/MainWindow.h"
 
 #include "data/Document.h"
+#include "features/Broadcast.h"
 #include "shell/Settings.h"
 #include "shell/Texts.h"
 #include "ui/channels/FrmCHBatch.h"
@@ -465,11 +466,6 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 // --- texts --------------------------------------------------------------------------------
 
-QString frmMain::languageRadioText(const QString &key) const
-{
-    return languageFileText(m_state, QStringLiteral("Radio"), key);
-}
-
 QString frmMain::fileFilter() const
 {
     return m_state.text(txt::DataFileLabel) + QStringLiteral(" (*.dat)|*.dat");
@@ -481,7 +477,7 @@ void frmMain::Change_Language()
         it.key()->setText(m_state.text(*it.value()));
     if (m_undo)
         updateEditCommands();
-    m_broadcastItem->setText(languageRadioText(QStringLiteral("26001")));
+    m_broadcastItem->setText(BroadcastText(m_state, radiotext::MenuItem));
     for (QAction *a : m_toolbar->actions()) {
         const QString item = a->property("menuItem").toString();
         if (auto *menuAction = item.isEmpty() ? nullptr : findChild<QAction *>(item))
@@ -550,7 +546,7 @@ void frmMain::BuildTree()
     node("N2", m_state.text(FunctionSetup));
     node("N3", m_state.text(KeySetting));
     node("N5", m_state.text(Dtmf));
-    node("N10", languageRadioText(QStringLiteral("26000")));
+    node("N10", BroadcastText(m_state, radiotext::WindowCaption));
     node("N8", m_state.text(EmbeddedMessage));
     if (m_state.testMode)
         node("N11", m_state.text(TestDataInformation));

@@ -120,7 +120,6 @@ private:
     bool saveTo(const QString &path);
     bool saveAsWithDialog();
     QString fileFilter() const;
-    QString languageRadioText(const QString &key) const;
 
     ProgramState &m_state;
     Dialogs &m_dialogs;

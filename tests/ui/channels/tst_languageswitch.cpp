@@ -87,6 +87,8 @@ private slots:
     void choiceSurvivesLanguageSwitch();
     void typedInputSurvivesLanguageSwitch_data();
     void typedInputSurvivesLanguageSwitch();
+    void gridDropDownShowsStoredValue_data();
+    void gridDropDownShowsStoredValue();
 };
 
 void TestLanguageSwitch::choiceSurvivesLanguageSwitch_data()
@@ -272,6 +274,45 @@ void TestLanguageSwitch::typedInputSurvivesLanguageSwitch()
     fx.shell.closeChildWindow(path[0]);
 
     QCOMPARE(storedValue(fx.image(), field), expected);
+}
+
+// A drop-down opened over a grid cell shows the stored value's item, also where the row was
+// redrawn in the new language while the drop-down still holds the old one's captions.
+void TestLanguageSwitch::gridDropDownShowsStoredValue_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QVariant>("stored");
+
+    for (int language : {kEnglish, kChinese}) {
+        const QByteArray lang = language == kEnglish ? "en->zh" : "zh->en";
+        QTest::newRow("power low " + lang) << language << "Combo2" << 5 << QVariant(1);
+        QTest::newRow("scan del " + lang) << language << "Combo3" << 6 << QVariant(0);
+        QTest::newRow("decode none " + lang) << language << "Combo1" << 3 << QVariant(QStringLiteral("FFFF"));
+    }
+}
+
+void TestLanguageSwitch::gridDropDownShowsStoredValue()
+{
+    QFETCH(int, language);
+    QFETCH(QString, control);
+    QFETCH(int, column);
+    QFETCH(QVariant, stored);
+
+    ChannelFixture fx;
+    fx.state().languageIndex = language;
+    fx.setChannels({1});
+    QVERIFY(ApplyChannelValue(fx.state(), 2, column, stored)); // row 2 is channel 1
+    auto *list = fx.open<ui::frmCommChInfo>("frmCommChInfo");
+    QVERIFY(list);
+
+    fx.state().languageIndex = otherLanguage(language);
+    QVERIFY(ApplyChannelValue(fx.state(), 2, kFieldSpacing, 1)); // the row is redrawn in the new language
+    list->setCurrentCell(2, column);
+    auto *combo = list->findChild<QComboBox *>(control);
+    QVERIFY(combo && combo->isVisible());
+    QCOMPARE(combo->currentData(), stored);
 }
 
 QTEST_MAIN(TestLanguageSwitch)

@@ -205,22 +205,29 @@ QString ToneCodeFromText(const ProgramState &state, const QString &text)
     return QStringLiteral("%1").arg(code, 4, 16, QLatin1Char('0')).toUpper();
 }
 
-QString ToneTextFromCode(const ProgramState &state, const QString &code)
+int tonePositionOfCode(const QString &code)
 {
     if (code == QLatin1String(kNoTone))
-        return state.text(txt::NoneText);
+        return 0;
     bool ok = false;
     const int nn = code.right(2).toInt(&ok, 16);
     if (!ok || code.size() != 4)
-        return QString();
+        return -1;
     const QString family = code.left(2);
     int pos = nn + kCtcssFirst;
     if (family == QLatin1String("02"))
         pos = nn + kDcsNormalFirst;
     else if (family == QLatin1String("03"))
         pos = nn + kDcsInvertedFirst;
-    const QStringList &list = toneTexts();
-    return pos > 0 && pos < list.size() ? list[pos] : QString();
+    return pos > 0 && pos < toneTexts().size() ? pos : -1;
+}
+
+QString ToneTextFromCode(const ProgramState &state, const QString &code)
+{
+    const int pos = tonePositionOfCode(code);
+    if (pos == 0)
+        return state.text(txt::NoneText);
+    return pos > 0 ? toneTexts()[pos] : QString();
 }
 
 QString toneCodeAt(int position)
@@ -290,6 +297,12 @@ QStringList unmuteTexts(int languageIndex, bool decode)
     return decode ? txt::UnmuteDecodeItems(languageIndex) : txt::UnmuteNoDecodeItems(languageIndex);
 }
 
+namespace {
+
+int shownTxPower(const ChannelRecord &r) { return r.txPower == 2 ? 1 : r.txPower; }
+
+} // namespace
+
 QString FieldText(const ProgramState &state, const ChannelRecord &r, int fieldId)
 {
     const int lang = state.languageIndex;
@@ -298,7 +311,7 @@ QString FieldText(const ProgramState &state, const ChannelRecord &r, int fieldId
     case 2: return FrequencyTextFromDigits(state, r.txFreq.text());
     case 3: return ToneTextFromCode(state, r.decodeTone.text());
     case 4: return ToneTextFromCode(state, r.encodeTone.text());
-    case 5: return itemAt(txt::TxPowerItems(lang), r.txPower == 2 ? 1 : r.txPower);
+    case 5: return itemAt(txt::TxPowerItems(lang), shownTxPower(r));
     case 6: return r.scanAdd == 1 ? txt::ScanAddItems.items[0](lang) : r.scanAdd == 0 ? txt::ScanAddItems.items[1](lang) : QString();
     case 7: return itemAt(txt::OptSignalItems(lang), r.optSignal);
     case 8: return itemAt(txt::PttIdItems(lang), r.pttId);
@@ -313,6 +326,18 @@ QString FieldText(const ProgramState &state, const ChannelRecord &r, int fieldId
     case 17: return QString::number(r.talkAround);
     default: return QString();
     }
+}
+
+QVariant channelChoice(const ChannelRecord &r, int fieldId)
+{
+    if (fieldId == kFieldDecode || fieldId == kFieldEncode) {
+        const int pos = tonePositionOfCode((fieldId == kFieldDecode ? r.decodeTone : r.encodeTone).text());
+        return pos < 0 ? QVariant() : QVariant(toneCodeAt(pos));
+    }
+    if (fieldId == kFieldPower)
+        return shownTxPower(r);
+    const FieldDef *f = channelFieldByGridId(fieldId);
+    return f && f->codec == Codec::Number ? QVariant(int(numberOf(*f, &r))) : QVariant();
 }
 
 namespace {

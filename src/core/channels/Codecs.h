@@ -4,6 +4,7 @@
 #include "shell/ProgramState.h"
 
 #include <QString>
+#include <QVariant>
 #include <QStringList>
 
 namespace veltramo {
@@ -38,6 +39,8 @@ bool hasFrequency(const FixedText<9> &field);
 QStringList toneList(int languageIndex);
 QString ToneCodeFromText(const ProgramState &state, const QString &text);
 QString ToneTextFromCode(const ProgramState &state, const QString &code);
+// The entry of the tone list that a stored code shows as (0 for "FFFF"); -1 when it shows as none.
+int tonePositionOfCode(const QString &code);
 // The code of the tone list's entry at `position` ("FFFF" for entry 0); empty outside the list.
 QString toneCodeAt(int position);
 // "FFFF" or the code of an entry of the tone list ("01nn" CTCSS, "02nn"/"03nn" DCS, hex in capitals).
@@ -62,6 +65,10 @@ QStringList dcsNumbers();
 // Cell-level conversions of the editable channel fields by field number 1..17. A text that is not
 // one of the field's (an unknown caption, a non-numeric number) is refused: false, nothing changed.
 QString FieldText(const ProgramState &state, const ChannelRecord &record, int fieldId);
+// The value that a drop-down over a channel field shows as chosen, in the form its items carry:
+// the tone list's code of the entry the stored tone shows as, else the stored list position (a
+// power stored as 2 shows as Low). Invalid where the field has no list entry to show.
+QVariant channelChoice(const ChannelRecord &record, int fieldId);
 bool SetFieldFromText(ProgramState &state, ChannelRecord &record, int fieldId, const QString &text);
 
 // Typed edits, with the same consequences on the channel. Numbers are the stored value (a list's

@@ -199,16 +199,16 @@ QVariantList busyLockValues(bool hasDecodeTone, bool signalling)
 } // namespace
 
 void FrmCHInfoEdit::fillCombo(QComboBox *combo, const QStringList &items, const QVariantList &values,
-                              const QString &text)
+                              const QVariant &chosen, const QString &shown)
 {
     const QSignalBlocker block(combo);
     combo->clear();
     for (int i = 0; i < items.size(); ++i)
         combo->addItem(items[i], values.value(i));
-    int index = combo->findText(text);
-    if (index < 0 && !text.isEmpty()) {
+    int index = chosen.isValid() ? combo->findData(chosen) : -1;
+    if (index < 0 && !shown.isEmpty()) {
         // A stored value outside the list is shown as it is rather than as another value.
-        combo->addItem(text); // no value: choosing it stores nothing
+        combo->addItem(shown);
         index = combo->count() - 1;
     }
     combo->setCurrentIndex(index);
@@ -231,7 +231,7 @@ void FrmCHInfoEdit::SetGridEditData(bool follow)
         m_tx->setText(QString());
         m_tx->setEnabled(false);
         for (QComboBox *c : m_combo) {
-            fillCombo(c, {kBlank}, {}, kBlank);
+            fillCombo(c, {}, {}, {}, kBlank);
             c->setEnabled(false);
         }
         for (QCheckBox *c : m_check) {
@@ -247,25 +247,30 @@ void FrmCHInfoEdit::SetGridEditData(bool follow)
         m_rx->setEnabled(true);
         m_tx->setText(tx ? FieldText(s, r, kFieldTx) : QString());
         m_tx->setEnabled(true);
+        // Each list shows the stored value's item; a value outside it is shown by its text.
+        const auto fill = [&](int combo, const QStringList &items, const QVariantList &values) {
+            const int field = kComboField[combo];
+            fillCombo(m_combo[combo], items, values, channelChoice(r, field), FieldText(s, r, field));
+        };
         const QStringList tones = toneList(lang);
-        fillCombo(m_combo[Decode], tones, toneCodes(tones), FieldText(s, r, 3));
+        fill(Decode, tones, toneCodes(tones));
         if (tx)
-            fillCombo(m_combo[Encode], tones, toneCodes(tones), FieldText(s, r, 4));
+            fill(Encode, tones, toneCodes(tones));
         else
-            fillCombo(m_combo[Encode], {kBlank}, {}, kBlank);
+            fillCombo(m_combo[Encode], {}, {}, {}, kBlank);
         const QStringList optSignal = txt::OptSignalItems(lang);
-        fillCombo(m_combo[OptSignal], optSignal, positions(optSignal), FieldText(s, r, 7));
+        fill(OptSignal, optSignal, positions(optSignal));
         const QStringList unmute = unmuteChoices(lang, decode, signalling);
-        fillCombo(m_combo[Unmute], unmute, positions(unmute), FieldText(s, r, 10));
+        fill(Unmute, unmute, positions(unmute));
         const QStringList power = txt::TxPowerItems(lang);
-        fillCombo(m_combo[TxPower], power, positions(power), FieldText(s, r, 5));
+        fill(TxPower, power, positions(power));
         const QStringList spacing = txt::SpacingItems(lang);
-        fillCombo(m_combo[Spacing], spacing, positions(spacing), FieldText(s, r, 9));
-        fillCombo(m_combo[BusyLock], busyLockChoices(lang, decode, signalling), busyLockValues(decode, signalling),
-                  FieldText(s, r, 11));
+        fill(Spacing, spacing, positions(spacing));
+        fill(BusyLock, busyLockChoices(lang, decode, signalling), busyLockValues(decode, signalling));
         const QStringList ptt = txt::PttIdItems(lang);
-        fillCombo(m_combo[PttId], ptt, positions(ptt), ptt[r.pttId >= 0 && r.pttId < ptt.size() ? r.pttId : 0]);
-        fillCombo(m_combo[Autodial], {QStringLiteral("1")}, {0}, FieldText(s, r, 12));
+        // A PTT ID outside the list shows as its first item.
+        fillCombo(m_combo[PttId], ptt, positions(ptt), r.pttId >= 0 && r.pttId < ptt.size() ? r.pttId : 0, {});
+        fill(Autodial, {QStringLiteral("1")}, {0});
         for (QComboBox *c : m_combo)
             c->setEnabled(true);
         m_combo[Encode]->setEnabled(tx);
@@ -291,17 +296,7 @@ void FrmCHInfoEdit::rebuildDependentLists()
     const bool signalling = m_combo[OptSignal]->currentData().toInt() != 0;
     // The chosen values carry over; their captions may be of another language than the new lists'.
     const auto refill = [this](QComboBox *combo, const QStringList &items, const QVariantList &values) {
-        const QVariant chosen = combo->currentData();
-        const QString text = combo->currentText();
-        fillCombo(combo, items, values, QString());
-        const QSignalBlocker block(combo);
-        const int index = chosen.isValid() ? combo->findData(chosen) : -1;
-        if (index >= 0) {
-            combo->setCurrentIndex(index);
-        } else if (!text.isEmpty()) {
-            combo->addItem(text);
-            combo->setCurrentIndex(combo->count() - 1);
-        }
+        fillCombo(combo, items, values, combo->currentData(), combo->currentText());
     };
     const QStringList unmute = unmuteChoices(s.languageIndex, decode, signalling);
     refill(m_combo[Unmute], unmute, positions(unmute));

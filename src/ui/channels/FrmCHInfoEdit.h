@@ -42,7 +42,10 @@ private:
     void onCheckClicked(int index, bool checked);
     void commitText(QLineEdit *box);
     void store(int field, const QString &value);
-    void fillCombo(QComboBox *combo, const QStringList &items, const QVariantList &values, const QString &text);
+    // Fills a list whose items carry `values` and selects the item of `chosen`; a value the list
+    // does not hold is shown as `shown` (an item without a value: choosing it stores nothing).
+    void fillCombo(QComboBox *combo, const QStringList &items, const QVariantList &values, const QVariant &chosen,
+                   const QString &shown);
     void rebuildDependentLists();
 
     Shell &m_shell;

@@ -234,13 +234,10 @@ void frmCommChInfo::SetGridData()
         writeRow(row, nullptr);
     ShowAllFredata();
     if (QWidget *e = openEditor()) {
-        const QString text = cellText(m_editRow, m_editCol);
-        if (e == m_text) {
-            m_text->setText(text);
-        } else if (auto *c = qobject_cast<QComboBox *>(e)) {
-            const QSignalBlocker block(c);
-            c->setCurrentIndex(c->findText(text));
-        }
+        if (e == m_text)
+            m_text->setText(cellText(m_editRow, m_editCol));
+        else if (auto *c = qobject_cast<QComboBox *>(e))
+            selectStoredItem(c);
     }
 }
 
@@ -283,6 +280,19 @@ void frmCommChInfo::SetGridDataByValue(int rRow, int rCol, const QString &rValue
 {
     if (QTableWidgetItem *item = m_grid->item(rRow - 1, rCol))
         item->setText(rValue);
+}
+
+void frmCommChInfo::selectStoredItem(QComboBox *combo)
+{
+    // The value stored under the open cell; an empty cell (no channel, the encode tone of a
+    // channel without TX) selects nothing.
+    const RadioImage &img = m_shell.state().working;
+    const int slot = findChannelSlot(img, m_editRow - 1);
+    QVariant value;
+    if (slot >= 0 && (m_editCol != kFieldEncode || hasFrequency(img.channels[slot].txFreq)))
+        value = channelChoice(img.channels[slot], m_editCol);
+    const QSignalBlocker block(combo);
+    combo->setCurrentIndex(value.isValid() ? combo->findData(value) : -1);
 }
 
 QString frmCommChInfo::cellText(int row, int col) const
@@ -402,8 +412,7 @@ void frmCommChInfo::EnterGridEdit()
         auto *combo = static_cast<QComboBox *>(editor);
         if (combo == m_tone)
             combo->setProperty(kHelpProperty, kHelpTextBase + col);
-        const QSignalBlocker block(combo);
-        combo->setCurrentIndex(combo->findText(cellText(row, col)));
+        selectStoredItem(combo);
     }
     placeEditor(editor, row, col);
     editor->setEnabled(true);
@@ -449,8 +458,7 @@ void frmCommChInfo::onComboActivated(QComboBox *combo)
     // Stored at once; the drop-down stays over the cell so the keyboard can carry on from it.
     ApplyChannelValue(m_shell.state(), m_editRow, m_editCol, value);
     reShowGrid(m_editRow);
-    const QSignalBlocker block(combo);
-    combo->setCurrentIndex(combo->findText(cellText(m_editRow, m_editCol)));
+    selectStoredItem(combo);
 }
 
 void frmCommChInfo::onEditorEnter()
@@ -697,8 +705,7 @@ bool frmCommChInfo::eventFilter(QObject *watched, QEvent *event)
             m_text->setText(cellText(m_editRow, m_editCol));
             m_text->selectAll();
         } else if (auto *c = qobject_cast<QComboBox *>(w)) {
-            const QSignalBlocker block(c);
-            c->setCurrentIndex(c->findText(cellText(m_editRow, m_editCol)));
+            selectStoredItem(c);
         }
         return true;
     }

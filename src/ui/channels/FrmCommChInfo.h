@@ -45,6 +45,8 @@ public:
     void storePendingInput() override;
 
     QString cellText(int row, int col) const;
+    // Selects in a drop-down over the open cell the item of the value stored there.
+    void selectStoredItem(QComboBox *combo);
     int currentRow() const;
     int currentCol() const;
     // Moves the grid's current cell, running the cell-change rules.

@@ -33,7 +33,7 @@ QStringList numbers(int from, int to)
 
 void setBlankEntry(QComboBox *list, bool present)
 {
-    const bool has = list->count() > 0 && list->itemText(0) == kBlank;
+    const bool has = list->count() > 0 && !list->itemData(0).isValid(); // the one entry without a number
     if (present && !has)
         list->insertItem(0, kBlank);
     else if (!present && has)

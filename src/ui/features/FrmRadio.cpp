@@ -35,15 +35,16 @@ FrmRadio::FrmRadio(Shell &shell, QWidget *parent) : FeatureWindow(shell, parent,
     const int bottom = kTop + kPerColumn * kRow + 200;
     m_mode = addCombo(this, QStringLiteral("Combo1"), kColumnLeft[0], bottom, kBoxWidth);
     m_modeLabel = addLabel(this, QStringLiteral("Label2"));
-    connect(m_mode, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (i >= 0)
-            state().working.broadcastMode = qint16(i);
+    connect(m_mode, &QComboBox::currentIndexChanged, this, [this] {
+        if (const QVariant mode = m_mode->currentData(); mode.isValid())
+            state().working.broadcastMode = qint16(mode.toInt());
     });
     m_enable = addCheck(this, QStringLiteral("Check1"), kColumnLeft[1] - 700, bottom + 15, 3000);
     connect(m_enable, &QCheckBox::clicked, this, [this](bool on) { state().working.broadcastEnable = on ? 1 : 0; });
     addCloseHelp(1900, bottom + 520);
     setFixedSize(twips(kColumnLeft[1] + kBoxWidth + 900), twips(bottom + 1150));
     setCaptions();
+    ShowRadio();
 }
 
 QString FrmRadio::radioText(int key) const { return BroadcastText(state(), key); }
@@ -60,14 +61,17 @@ void FrmRadio::setCaptions()
     m_modeLabel->setText(radioText(radiotext::ModeLabel));
     placeLabel(m_modeLabel, m_mode, 100);
     {
+        // Only the captions change: the boxes may hold typed presets not stored yet.
         const QSignalBlocker block(m_mode);
+        const QVariant mode = m_mode->currentData();
         m_mode->clear();
-        m_mode->addItems({radioText(radiotext::PresetMode), radioText(radiotext::ManualMode)});
+        m_mode->addItem(radioText(radiotext::PresetMode), 0);
+        m_mode->addItem(radioText(radiotext::ManualMode), 1);
+        m_mode->setCurrentIndex(m_mode->findData(mode));
     }
     m_enable->setText(radioText(radiotext::EnableCheck));
     m_enable->adjustSize();
     SetCloseHelpCaptions(this, state());
-    ShowRadio();
 }
 
 void FrmRadio::ShowRadio()
@@ -75,7 +79,7 @@ void FrmRadio::ShowRadio()
     const RadioImage &img = state().working;
     {
         const QSignalBlocker block(m_mode);
-        m_mode->setCurrentIndex(img.broadcastMode >= 0 && img.broadcastMode < m_mode->count() ? img.broadcastMode : -1);
+        m_mode->setCurrentIndex(m_mode->findData(int(img.broadcastMode)));
     }
     m_enable->setChecked(img.broadcastEnable != 0);
     for (int i = 0; i < kBroadcastPresets; ++i)

@@ -1,8 +1,8 @@
 #include "ui/link/FrmEMG.h"
 
-#include "data/Bands.h"
 #include "features/EmbInfoTexts.h"
 #include "shell/Texts.h"
+#include "ui/shell/BandList.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/TextGuard.h"
 #include "ui/shell/Twips.h"
@@ -45,7 +45,7 @@ FrmEMG::FrmEMG(Shell &shell, QWidget *parent)
     m_close->setObjectName(QStringLiteral("CommandClose"));
     m_help->setObjectName(QStringLiteral("CommandHelp"));
     m_dealerGroup->setObjectName(QStringLiteral("Frame1"));
-    m_band->addItems(bandTexts());
+    addBandItems(m_band);
 
     // Two columns of labelled boxes; the dealer information sits in its own frame at the bottom.
     const int labelWidth = twips(1800);
@@ -138,7 +138,7 @@ void FrmEMG::ShowByData()
     m_radioType->clear();
     m_radioType->addItem(s.modelName);
     m_radioType->setCurrentIndex(0);
-    m_band->setCurrentIndex(r.EmgBandCode >= 0 && r.EmgBandCode <= 3 ? r.EmgBandCode : 0);
+    m_band->setCurrentIndex(qMax(0, m_band->findData(int(r.EmgBandCode))));
 
     m_texts[0]->setText(r.EmgAreaCode.trimmed().section(QChar(0), 0, 0));
     const QString fields[] = {r.EmgSerial.text(), r.EmgProductDate.text(), r.EmgMaintainDate.text(),

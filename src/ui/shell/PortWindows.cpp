@@ -10,7 +10,9 @@
 #include "ui/shell/Twips.h"
 #include "ui/shell/WindowCaptions.h"
 
+#include <QAbstractProxyModel>
 #include <QComboBox>
+#include <QCompleter>
 #include <QHash>
 #include <QLineEdit>
 #include <QHBoxLayout>
@@ -32,46 +34,77 @@ QPushButton *button(const char *name, const QString &text)
     return b;
 }
 
-// Fills a port list and keeps the current port selected (nothing selected when it is absent).
-// A port given by path that the system does not list (a pseudo-terminal) stays offered. Each entry
-// shows what the system says about the port (as "veltramo-cli ports" does) and carries its name.
-void fillPorts(QComboBox *combo, const QStringList &found, const QString &current)
-{
-    QStringList ports = found;
-    if (!current.isEmpty() && !ports.contains(current) && portExists(current, ports))
-        ports.prepend(current);
-    QStringList shown;
-    for (int i = 0; i < combo->count(); ++i)
-        shown << combo->itemData(i).toString();
-    if (shown != ports) {
-        QHash<QString, QString> listings;
-        for (const PortDescription &p : describePorts())
-            listings.insert(p.name, portListing(p));
-        combo->clear();
-        for (const QString &port : ports)
-            combo->addItem(listings.value(port, port), port);
-    }
-    combo->setCurrentIndex(combo->findData(current));
-}
-
-// The port chosen in a list: the entry's port, or a port typed into the list; empty when it
-// names no port.
-QString chosenPort(const QComboBox *combo)
-{
-    const int i = combo->currentIndex();
-    if (i >= 0 && combo->currentText() == combo->itemText(i))
-        return portOfEntry(combo->itemData(i).toString());
-    return portOfEntry(combo->currentText());
-}
-
-// What the user has picked in a list, for a rebuild to keep.
-QString pickedPort(const QComboBox *combo, const QString &otherwise)
-{
-    const QString picked = chosenPort(combo);
-    return picked.isEmpty() ? otherwise : picked;
-}
-
 } // namespace
+
+// A port list. Each entry shows what the system says about a port (as "veltramo-cli ports" does)
+// and carries the port's name. An entry chosen from the list gives its port; text typed over an
+// editable list is a device path, unless the list's completion filled in an entry: then it is
+// that entry's port.
+class PortPicker : public QObject {
+public:
+    explicit PortPicker(QComboBox *combo) : QObject(combo), m_combo(combo)
+    {
+        connect(combo, &QComboBox::activated, this, [this] { m_typed = false; });
+        QLineEdit *edit = combo->lineEdit();
+        if (!edit)
+            return;
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            m_typed = true;
+            m_completedPort.clear();
+        });
+        if (QCompleter *completer = combo->completer())
+            connect(completer, qOverload<const QModelIndex &>(&QCompleter::highlighted), this,
+                    [this, completer](const QModelIndex &index) {
+                        const auto *proxy = qobject_cast<const QAbstractProxyModel *>(completer->completionModel());
+                        const QModelIndex entry = proxy ? proxy->mapToSource(index) : QModelIndex();
+                        m_completedPort = entry.isValid() ? m_combo->itemData(entry.row()).toString() : QString();
+                    });
+    }
+
+    // True while the list holds typed text rather than an entry chosen from it.
+    bool typing() const { return m_typed; }
+
+    // The port chosen; empty when the choice names no port.
+    QString chosen() const
+    {
+        if (!m_typed)
+            return portOfEntry(m_combo->currentData().toString());
+        return portOfEntry(m_completedPort.isEmpty() ? m_combo->currentText() : m_completedPort);
+    }
+
+    // Fills the list and selects `current` (nothing when absent). A port given by path that the
+    // system does not list (a pseudo-terminal) stays offered.
+    void fill(const QStringList &found, const QString &current)
+    {
+        QStringList ports = found;
+        if (!current.isEmpty() && !ports.contains(current) && portExists(current, ports))
+            ports.prepend(current);
+        QStringList shown;
+        for (int i = 0; i < m_combo->count(); ++i)
+            shown << m_combo->itemData(i).toString();
+        if (shown != ports) {
+            QHash<QString, QString> listings;
+            for (const PortDescription &p : describePorts())
+                listings.insert(p.name, portListing(p));
+            m_combo->clear();
+            for (const QString &port : ports)
+                m_combo->addItem(listings.value(port, port), port);
+        }
+        m_combo->setCurrentIndex(m_combo->findData(current));
+    }
+
+    // Rebuilds the list from `found`, keeping the entry picked (else `otherwise`) selected.
+    void refresh(const QStringList &found, const QString &otherwise)
+    {
+        const QString picked = m_combo->currentData().toString();
+        fill(found, picked.isEmpty() ? otherwise : picked);
+    }
+
+private:
+    QComboBox *m_combo;
+    bool m_typed = false;
+    QString m_completedPort; // the entry the completion filled in, as typed text
+};
 
 QString portOfEntry(const QString &entry)
 {
@@ -117,16 +150,16 @@ FrmComSet::FrmComSet(ProgramState &state, QWidget *parent, PortLister lister)
     col->addLayout(buttons);
     SetOkCancelCaptions(this, state);
 
-    fillPorts(m_list, m_lister(), m_state.port);
+    m_picker = new PortPicker(m_list);
+    m_picker->fill(m_lister(), m_state.port);
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("ReShowComPortTimer"));
     m_timer->setInterval(1000);
     connect(m_timer, &QTimer::timeout, this, [this] {
         // The user's pick survives a rebuild; the stored port only applies to the first fill. A
-        // path being typed is left alone.
-        if (m_list->lineEdit() && m_list->lineEdit()->hasFocus() && m_list->currentIndex() < 0)
-            return;
-        fillPorts(m_list, m_lister(), pickedPort(m_list, m_state.port));
+        // typed path is left alone until an entry is chosen again.
+        if (!m_picker->typing())
+            m_picker->refresh(m_lister(), m_state.port);
     });
     m_timer->start();
     connect(ok, &QPushButton::clicked, this, &FrmComSet::ok);
@@ -135,7 +168,7 @@ FrmComSet::FrmComSet(ProgramState &state, QWidget *parent, PortLister lister)
 
 void FrmComSet::ok()
 {
-    if (const QString port = chosenPort(m_list); !port.isEmpty()) {
+    if (const QString port = m_picker->chosen(); !port.isEmpty()) {
         m_state.port = port;
         writeSetupKey(m_state, QStringLiteral("comPort"), port);
     }
@@ -184,11 +217,12 @@ LoadFrmLink::LoadFrmLink(ProgramState &state, Dialogs &dialogs, SerialLine *line
     col->addLayout(row);
 
     m_initialPort = m_state.port;
-    fillPorts(m_list, m_lister(), m_state.port);
+    m_picker = new PortPicker(m_list);
+    m_picker->fill(m_lister(), m_state.port);
     m_refresh = new QTimer(this);
     m_refresh->setObjectName(QStringLiteral("ReShowComPortTimer"));
     m_refresh->setInterval(1000);
-    connect(m_refresh, &QTimer::timeout, this, [this] { fillPorts(m_list, m_lister(), pickedPort(m_list, m_state.port)); });
+    connect(m_refresh, &QTimer::timeout, this, [this] { m_picker->refresh(m_lister(), m_state.port); });
     m_refresh->start();
 
     m_linkWait = new QTimer(this);
@@ -211,7 +245,7 @@ LoadFrmLink::LoadFrmLink(ProgramState &state, Dialogs &dialogs, SerialLine *line
 
 void LoadFrmLink::connectRadio()
 {
-    if (const QString port = chosenPort(m_list); !port.isEmpty()) {
+    if (const QString port = m_picker->chosen(); !port.isEmpty()) {
         // Only a port the user picked here is kept; the one the window came with (a --port of
         // this run) is used without being saved.
         if (port != m_initialPort)

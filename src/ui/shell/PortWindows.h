@@ -15,6 +15,7 @@ class QTimer;
 namespace veltramo::ui {
 
 using PortLister = std::function<QStringList()>;
+class PortPicker;
 
 // The port of a list entry: "COM" + a number on Windows, a device path elsewhere. Empty for
 // anything else, which leaves the chosen port as it was.
@@ -37,6 +38,7 @@ private:
     ProgramState &m_state;
     PortLister m_lister;
     QComboBox *m_list;
+    PortPicker *m_picker;
     QTimer *m_timer;
 };
 
@@ -62,6 +64,7 @@ private:
     PortLister m_lister;
     SerialLine *m_line;
     QComboBox *m_list;
+    PortPicker *m_picker;
     QString m_initialPort;
     QTimer *m_refresh;
     QTimer *m_linkWait;

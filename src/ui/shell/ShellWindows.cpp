@@ -6,6 +6,7 @@
 #include "report/ReportTexts.h"
 #include "shell/Texts.h"
 #include "ui/shell/AppIcon.h"
+#include "ui/shell/BandList.h"
 #include "shell/ShellTexts.h"
 #include "ui/shell/TextGuard.h"
 #include "ui/shell/Twips.h"
@@ -72,12 +73,12 @@ FrmModel::FrmModel(Shell &shell, std::function<void()> newDocument, QWidget *par
     setWindowTitle(s.text(txt::ModelWindowTitle));
     m_model = new QComboBox;
     m_model->setObjectName(QStringLiteral("Combo1"));
-    m_model->addItem(s.modelIdentifier);
+    m_model->addItem(s.modelIdentifier, s.modelIdentifier);
     m_model->setCurrentIndex(0);
     m_band = new QComboBox;
     m_band->setObjectName(QStringLiteral("Combo2"));
-    m_band->addItems(bandTexts());
-    m_band->setCurrentIndex(m_band->findText(s.bandText));
+    addBandItems(m_band);
+    m_band->setCurrentIndex(m_band->findData(BandCodeOfText(s.bandText)));
     enterMovesOn(m_model);
     enterMovesOn(m_band);
     auto *ok = button("CommandOK");
@@ -100,16 +101,16 @@ FrmModel::FrmModel(Shell &shell, std::function<void()> newDocument, QWidget *par
 void FrmModel::ok()
 {
     ProgramState &s = m_shell.state();
-    const QString model = m_model->currentText();
-    const QString band = m_band->currentText();
-    if (model != s.modelIdentifier || band != s.bandText) {
+    const QString model = m_model->currentData().toString();
+    const int band = m_band->currentData().toInt();
+    if (model != s.modelIdentifier || band != BandCodeOfText(s.bandText)) {
         if (m_shell.dialogs().message(this, s.text(txt::FrequencyDataCleared), QMessageBox::Warning,
                                       QMessageBox::Ok | QMessageBox::Cancel, s.text(txt::WarningTitle))
             == QMessageBox::Ok) {
             s.modelIdentifier = model;
-            s.bandText = band;
+            s.bandText = BandTextOfCode(band);
             s.working.model.name.write(s.modelName);
-            s.working.model.bandCode = qint16(BandCodeOfText(band));
+            s.working.model.bandCode = qint16(band);
             s.UpdateBandLimits();
             if (m_newDocument)
                 m_newDocument();
@@ -127,10 +128,10 @@ FrmLanguage::FrmLanguage(ProgramState &state, QWidget *parent) : QDialog(parent)
     m_list = new QComboBox;
     m_list->setObjectName(QStringLiteral("Combo1"));
     // Chinese is offered only on a system that started in Chinese.
-    m_list->addItem(state.text(shelltxt::EnglishEntry));
+    m_list->addItem(state.text(shelltxt::EnglishEntry), kEnglish);
     if (state.startLanguage == kChinese)
-        m_list->addItem(state.text(shelltxt::ChineseEntry));
-    m_list->setCurrentIndex(qMin(state.languageIndex - 1, m_list->count() - 1));
+        m_list->addItem(state.text(shelltxt::ChineseEntry), kChinese);
+    m_list->setCurrentIndex(qMax(0, m_list->findData(state.languageIndex)));
     enterMovesOn(m_list);
     auto *ok = button("CommandOK");
     auto *cancel = button("CommandCancel");
@@ -149,14 +150,8 @@ FrmLanguage::FrmLanguage(ProgramState &state, QWidget *parent) : QDialog(parent)
 
 void FrmLanguage::ok()
 {
-    const QString chosen = m_list->currentText();
-    int index = 0;
-    if (chosen == m_list->itemText(0))
-        index = kEnglish;
-    else if (m_list->count() > 1 && chosen == m_list->itemText(1))
-        index = kChinese;
-    if (index != 0 && index != m_state.languageIndex)
-        m_state.languageIndex = index;
+    if (const QVariant chosen = m_list->currentData(); chosen.isValid())
+        m_state.languageIndex = chosen.toInt();
     accept();
 }
 

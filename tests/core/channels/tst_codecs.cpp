@@ -249,6 +249,47 @@ private slots:
         QCOMPARE(FieldText(s, r, 5), QStringLiteral("High"));
     }
 
+    // The value a drop-down over a cell selects is the entry the cell shows, in the form the
+    // drop-down's items carry; a stored value no entry shows selects nothing.
+    void dropDownChoice_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QVariant>("stored"); // a tone code, or the field's number
+        QTest::addColumn<QVariant>("choice");
+        QTest::newRow("decode CTCSS") << kFieldDecode << QVariant("010C") << QVariant("010C");
+        QTest::newRow("decode in small letters: the entry it shows as") << kFieldDecode << QVariant("010c") << QVariant("010C");
+        QTest::newRow("encode DCS inverted") << kFieldEncode << QVariant("0373") << QVariant("0373");
+        QTest::newRow("no tone") << kFieldDecode << QVariant("FFFF") << QVariant("FFFF");
+        QTest::newRow("not a tone") << kFieldDecode << QVariant("01") << QVariant();
+        QTest::newRow("power 2 shows as High") << kFieldPower << QVariant(2) << QVariant(1);
+        QTest::newRow("power Low") << kFieldPower << QVariant(0) << QVariant(0);
+        QTest::newRow("scan Del") << kFieldScan << QVariant(0) << QVariant(0);
+        QTest::newRow("autodial 3") << kFieldAutodial << QVariant(2) << QVariant(2);
+        QTest::newRow("spacing outside its list") << kFieldSpacing << QVariant(7) << QVariant(7);
+        QTest::newRow("frequency: no list") << kFieldRx << QVariant(0) << QVariant();
+    }
+    void dropDownChoice()
+    {
+        QFETCH(int, field);
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, choice);
+        ProgramState s;
+        resetForBand(s, 2);
+        ChannelRecord &r = *channel(s, 1);
+        switch (field) {
+        case kFieldDecode: r.decodeTone.write(stored.toString()); break;
+        case kFieldEncode: r.encodeTone.write(stored.toString()); break;
+        case kFieldPower: r.txPower = qint16(stored.toInt()); break;
+        case kFieldScan: r.scanAdd = qint16(stored.toInt()); break;
+        case kFieldAutodial: r.autodial = qint16(stored.toInt()); break;
+        case kFieldSpacing: r.spacing = qint16(stored.toInt()); break;
+        default: break;
+        }
+        QCOMPARE(channelChoice(r, field), choice);
+        if (field == kFieldDecode || field == kFieldEncode) // the chosen entry is the one the cell shows
+            QCOMPARE(choice.isValid() ? ToneTextFromCode(s, choice.toString()) : QString(), FieldText(s, r, field));
+    }
+
     // A text that is not one of the field's, in the current language, changes nothing.
     void unknownTextsAreRefused_data()
     {

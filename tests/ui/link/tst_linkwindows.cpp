@@ -60,7 +60,9 @@ private slots:
         const EmbInfoRec before = rec;
 
         ui::FrmEMG dlg(shell);
-        QCOMPARE(dlg.findChild<QComboBox *>(QStringLiteral("Combo2"))->currentText(), QStringLiteral("400 - 480 MHz"));
+        auto *band = dlg.findChild<QComboBox *>(QStringLiteral("Combo2"));
+        QCOMPARE(band->currentText(), QStringLiteral("400 - 480 MHz"));
+        QCOMPARE(band->currentData(), QVariant(2)); // the item carries the band code
         QCOMPARE(dlg.findChild<QComboBox *>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("ZEPHA"));
         auto *serial = dlg.findChild<QLineEdit *>(QStringLiteral("Text1_1"));
         QCOMPARE(serial->text(), QStringLiteral("SN0001"));

@@ -509,9 +509,12 @@ void TestMainWindow::modelWindow_data()
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<QString>("bandAfter");
-    QTest::newRow("new band, OK") << "136 - 174 MHz" << QMessageBox::Ok << true << "136 - 174 MHz";
-    QTest::newRow("new band, Cancel") << "136 - 174 MHz" << QMessageBox::Cancel << true << "400 - 480 MHz";
-    QTest::newRow("same band") << "400 - 480 MHz" << QMessageBox::Ok << false << "400 - 480 MHz";
+    QTest::addColumn<bool>("captionsAlike"); // every item shows the current band's caption
+    QTest::newRow("new band, OK") << "136 - 174 MHz" << QMessageBox::Ok << true << "136 - 174 MHz" << false;
+    QTest::newRow("new band, Cancel") << "136 - 174 MHz" << QMessageBox::Cancel << true << "400 - 480 MHz" << false;
+    QTest::newRow("same band") << "400 - 480 MHz" << QMessageBox::Ok << false << "400 - 480 MHz" << false;
+    // The band is chosen by its code, not by what its item says.
+    QTest::newRow("new band, same caption") << "136 - 174 MHz" << QMessageBox::Ok << true << "136 - 174 MHz" << true;
 }
 
 void TestMainWindow::modelWindow()
@@ -531,7 +534,11 @@ void TestMainWindow::modelWindow()
     QCOMPARE(bands->count(), 4);
     QCOMPARE(bands->currentText(), QStringLiteral("400 - 480 MHz"));
     QCOMPARE(model->findChild<QComboBox *>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("KORVIN"));
-    bands->setCurrentText(band);
+    QFETCH(bool, captionsAlike);
+    if (captionsAlike)
+        for (int i = 0; i < bands->count(); ++i)
+            bands->setItemText(i, env.state.bandText);
+    bands->setCurrentIndex(bandTexts().indexOf(band));
     click(model, "CommandOK");
     QTRY_VERIFY(!openWindow<QDialog>("FrmModel"));
 
@@ -584,8 +591,10 @@ void TestMainWindow::languageWindow()
     QCOMPARE(list->itemText(0), QStringLiteral("英语"));
     QCOMPARE(list->currentText(), QStringLiteral("中文"));
     QCOMPARE(dlg->findChild<QPushButton *>(QStringLiteral("CommandOK"))->text(), QStringLiteral("确定(&O)"));
+    list->setItemText(0, list->itemText(1)); // the choice is the item's language, whatever its caption
     click(dlg, "CommandOK");
     QTRY_VERIFY(!openWindow<QDialog>("FrmLanguage"));
+    QCOMPARE(env.state.languageIndex, kChinese);
     QCOMPARE(w->findChildWindow(QStringLiteral("frmCommChInfo")), list0);
     QCOMPARE(item(w.get(), "mnuFile")->text(), QStringLiteral("文件&F"));
 

@@ -11,11 +11,13 @@
 #include "ui/shell/RecoveryKeeper.h"
 #include "ui/shell/StartUp.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -204,7 +206,7 @@ void TestStartUp::portWindow()
 
     // A non-numeric entry keeps the old port but still closes the window.
     w->show();
-    list->setCurrentText(QStringLiteral("COMX"));
+    list->setCurrentIndex(list->findData(QStringLiteral("COMX")));
     w->findChild<QPushButton *>(QStringLiteral("CommandOK"))->click();
     QTRY_VERIFY(!guard);
     QCOMPARE(state.port, QStringLiteral("COM1"));
@@ -213,24 +215,47 @@ void TestStartUp::portWindow()
     w = new ui::FrmComSet(state, nullptr, [&] { return ports; });
     w->setAttribute(Qt::WA_DeleteOnClose);
     guard = w;
-    w->findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("COM7"));
+    list = w->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    list->setCurrentIndex(list->findData(QStringLiteral("COM7")));
     w->findChild<QPushButton *>(QStringLiteral("CommandOK"))->click();
     QTRY_VERIFY(!guard);
     QCOMPARE(state.port, QStringLiteral("COM7"));
     QCOMPARE(setupValue(state, "comPort"), QStringLiteral("COM7"));
 
-    // A device the system does not list is typed as its path.
+    // A device the system does not list is typed as its path, and the list's refresh leaves it be.
+    const QString typedPath = config.filePath(QStringLiteral("radio-link")); // no such file yet
     w = new ui::FrmComSet(state, nullptr, [&] { return ports; });
     w->setAttribute(Qt::WA_DeleteOnClose);
     guard = w;
     w->show();
     list = w->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    list->lineEdit()->setFocus();
     list->lineEdit()->selectAll();
-    QTest::keyClicks(list->lineEdit(), QStringLiteral("/dev/pts/7"));
+    QTest::keyClicks(list->lineEdit(), typedPath);
+    QSignalSpy tick(w->refreshTimer(), &QTimer::timeout);
+    QVERIFY(tick.wait());
     w->findChild<QPushButton *>(QStringLiteral("CommandOK"))->click();
     QTRY_VERIFY(!guard);
-    QCOMPARE(state.port, QStringLiteral("/dev/pts/7"));
-    QCOMPARE(setupValue(state, "comPort"), QStringLiteral("/dev/pts/7"));
+    QCOMPARE(state.port, typedPath);
+    QCOMPARE(setupValue(state, "comPort"), typedPath);
+
+    // Typing the start of an entry that the list completes chooses that entry's port, whatever
+    // its caption says besides.
+    w = new ui::FrmComSet(state, nullptr, [&] { return ports; });
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    guard = w;
+    w->show();
+    list = w->findChild<QComboBox *>(QStringLiteral("Combo1"));
+    list->setItemText(list->findData(QStringLiteral("COM4")), QStringLiteral("COM4  USB Serial (Maker)"));
+    QApplication::setActiveWindow(w); // the list completes only in the active window
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    list->lineEdit()->setFocus();
+    list->lineEdit()->selectAll();
+    QTest::keyClicks(list->lineEdit(), QStringLiteral("COM4"));
+    QCOMPARE(list->currentText(), QStringLiteral("COM4  USB Serial (Maker)"));
+    w->findChild<QPushButton *>(QStringLiteral("CommandOK"))->click();
+    QTRY_VERIFY(!guard);
+    QCOMPARE(state.port, QStringLiteral("COM4"));
 }
 
 // A first run started with --port confirms the radio on that port without keeping it: the setup

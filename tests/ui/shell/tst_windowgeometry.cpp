@@ -23,7 +23,7 @@
 using namespace veltramo;
 
 // The windows whose controls sit at given positions keep every named control where it was: each
-// window's size and its named children's geometry are compared with a reference file under
+// window's size, its named children's geometry and their tab order are compared with a reference file under
 // tests/ui/shell/geometry/. VELTRAMO_WRITE_GEOMETRY=1 writes the files instead of comparing.
 class TestWindowGeometry : public QObject {
     Q_OBJECT
@@ -76,6 +76,12 @@ QStringList geometryLines(const QWidget *window)
     }
     lines.sort();
     lines.prepend(QStringLiteral("window %1x%2").arg(window->width()).arg(window->height()));
+    // Moving controls between parents or creating them in another order changes where Tab goes.
+    QStringList tabOrder;
+    for (const QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus && !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            tabOrder << pathOf(w, window);
+    lines << QStringLiteral("tab order ") + tabOrder.join(QLatin1Char(' '));
     return lines;
 }
 

@@ -23,9 +23,9 @@ constexpr int kHelpContext = 3800;
 
 // Labels of text boxes 0..11.
 constexpr const LangText *BoxLabels[] = {
-    &txt::emb::AreaCode, &txt::emb::Serial,  &txt::emb::ProductDate,  &txt::emb::MaintainDate,
-    &txt::emb::Maintained, &txt::emb::Version, &txt::emb::Batch,      &txt::emb::CustomerCode,
-    &txt::emb::DealerCode, &txt::emb::StockDate, &txt::emb::SellDate, &txt::emb::Seller,
+    &txt::emb::AreaCode,   &txt::emb::Serial,    &txt::emb::ProductDate, &txt::emb::MaintainDate,
+    &txt::emb::Maintained, &txt::emb::Version,   &txt::emb::Batch,       &txt::emb::CustomerCode,
+    &txt::emb::DealerCode, &txt::emb::StockDate, &txt::emb::SellDate,    &txt::emb::Seller,
 };
 
 constexpr int kNoteBox = 4;
@@ -80,7 +80,8 @@ FrmEMG::FrmEMG(Shell &shell, QWidget *parent)
     const int noteTop = top + ((row + 1) / 2) * rowHeight;
     m_note->setGeometry(twips(150) + labelWidth, noteTop, 2 * boxWidth + labelWidth + twips(300), twips(800));
     const int groupTop = noteTop + twips(900);
-    m_dealerGroup->setGeometry(twips(100), groupTop, 2 * (labelWidth + boxWidth) + twips(500), 2 * rowHeight + twips(400));
+    m_dealerGroup->setGeometry(twips(100), groupTop, 2 * (labelWidth + boxWidth) + twips(500),
+                               2 * rowHeight + twips(400));
     for (int i = kFirstDealerBox; i < 12; ++i)
         place(m_texts[i], (i - kFirstDealerBox) % 2, (i - kFirstDealerBox) / 2, m_dealerGroup, twips(300));
 
@@ -113,14 +114,16 @@ void FrmEMG::setCaptions()
     auto labelFor = [](QLabel *label, QWidget *control, const QString &text) {
         label->setText(text);
         label->adjustSize();
-        label->move(control->x() - label->width() - twips(100), control->y() + (control->height() - label->height()) / 2);
+        label->move(control->x() - label->width() - twips(100),
+                    control->y() + (control->height() - label->height()) / 2);
     };
     for (int i = 0; i < 12; ++i)
         labelFor(m_labels[i], i == kNoteBox ? static_cast<QWidget *>(m_note) : m_texts[i], s.text(*BoxLabels[i]));
     // "Description" sits under "Maintained", both beside the one note box.
     m_labels[12]->setText(s.text(txt::emb::Description));
     m_labels[12]->adjustSize();
-    m_labels[12]->move(m_note->x() - m_labels[12]->width() - twips(100), m_labels[kNoteBox]->y() + m_labels[kNoteBox]->height());
+    m_labels[12]->move(m_note->x() - m_labels[12]->width() - twips(100),
+                       m_labels[kNoteBox]->y() + m_labels[kNoteBox]->height());
     labelFor(m_labels[13], m_radioType, s.text(txt::emb::RadioType));
     // The band list's label is the shared "Frequency" caption.
     auto *bandLabel = findChild<QLabel *>(QStringLiteral("Label2"));
@@ -141,9 +144,10 @@ void FrmEMG::ShowByData()
     m_band->setCurrentIndex(qMax(0, m_band->findData(int(r.EmgBandCode))));
 
     m_texts[0]->setText(r.EmgAreaCode.trimmed().section(QChar(0), 0, 0));
-    const QString fields[] = {r.EmgSerial.text(), r.EmgProductDate.text(), r.EmgMaintainDate.text(),
-                              r.EmgMaintainNote.text(), r.EmgVersion, r.EmgBatch.text(), r.EmgCustomerCode.text(),
-                              r.EmgDealerCode.text(), r.EmgStockDate.text(), r.EmgSellDate.text(), r.EmgSeller.text()};
+    const QString fields[] = {
+        r.EmgSerial.text(),    r.EmgProductDate.text(), r.EmgMaintainDate.text(), r.EmgMaintainNote.text(),
+        r.EmgVersion,          r.EmgBatch.text(),       r.EmgCustomerCode.text(), r.EmgDealerCode.text(),
+        r.EmgStockDate.text(), r.EmgSellDate.text(),    r.EmgSeller.text()};
     for (int i = 1; i < 12; ++i) {
         if (i == kNoteBox)
             m_note->setPlainText(fields[i - 1]);

@@ -162,7 +162,7 @@ void FrmDTMF::build()
     connect(m_grid, &QTableWidget::cellClicked, this, &FrmDTMF::openCell);
 
     addCloseHelp(2600, 5200);
-    setFixedSize(twips(7300), twips(5800));
+    fixSizeTwips(this, 7300, 5800);
 }
 
 void FrmDTMF::fillLists()

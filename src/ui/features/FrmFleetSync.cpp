@@ -113,7 +113,7 @@ void FrmFleetSync::build()
     connect(m_grid, &QTableWidget::cellClicked, this, &FrmFleetSync::openCell);
 
     addCloseHelp(2700, 4500);
-    setFixedSize(twips(7700), twips(5100));
+    fixSizeTwips(this, 7700, 5100);
 }
 
 void FrmFleetSync::setCaptions()

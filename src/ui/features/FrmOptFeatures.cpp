@@ -135,7 +135,7 @@ void FrmOptFeatures::buildControls()
     }
 
     addCloseHelp(kRightList - 1200, row(7), 1100, 375);
-    setFixedSize(twips(kRightList + kRightWidth + 300), twips(row(8) + 300));
+    fixSizeTwips(this, kRightList + kRightWidth + 300, row(8) + 300);
 }
 
 QComboBox *FrmOptFeatures::combo(int identifier) const

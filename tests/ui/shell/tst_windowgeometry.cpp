@@ -43,12 +43,14 @@ const QMap<QString, Factory> &factories()
     static const QMap<QString, Factory> all{
         {QStringLiteral("FrmEMG"), [](ui::Shell &s) -> QWidget * { return new ui::FrmEMG(s, nullptr); }},
         {QStringLiteral("FrmPassWord"), [](ui::Shell &s) -> QWidget * { return new ui::FrmPassWord(s, nullptr); }},
-        {QStringLiteral("FrmProgress"), [](ui::Shell &s) -> QWidget * { return new ui::FrmProgress(s, false, nullptr); }},
+        {QStringLiteral("FrmProgress"),
+         [](ui::Shell &s) -> QWidget * { return new ui::FrmProgress(s, false, nullptr); }},
         {QStringLiteral("FrmTestData"), [](ui::Shell &s) -> QWidget * { return new ui::FrmTestData(s, nullptr); }},
         {QStringLiteral("FrmRadio"), [](ui::Shell &s) -> QWidget * { return new ui::FrmRadio(s, nullptr); }},
         {QStringLiteral("FrmEmbMsg"), [](ui::Shell &s) -> QWidget * { return new ui::FrmEmbMsg(s, nullptr); }},
         {QStringLiteral("FrmKeyAssignm"), [](ui::Shell &s) -> QWidget * { return new ui::FrmKeyAssignm(s, nullptr); }},
-        {QStringLiteral("FrmOptFeatures"), [](ui::Shell &s) -> QWidget * { return new ui::FrmOptFeatures(s, nullptr); }},
+        {QStringLiteral("FrmOptFeatures"),
+         [](ui::Shell &s) -> QWidget * { return new ui::FrmOptFeatures(s, nullptr); }},
         {QStringLiteral("FrmDTMF"), [](ui::Shell &s) -> QWidget * { return new ui::FrmDTMF(s, nullptr); }},
         {QStringLiteral("FrmFleetSync"), [](ui::Shell &s) -> QWidget * { return new ui::FrmFleetSync(s, nullptr); }},
     };
@@ -72,14 +74,20 @@ QStringList geometryLines(const QWidget *window)
         if (child->objectName().isEmpty() || child->objectName().startsWith(QLatin1String("qt_")))
             continue;
         const QRect g = child->geometry();
-        lines << QStringLiteral("%1 %2,%3 %4x%5").arg(pathOf(child, window)).arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+        lines << QStringLiteral("%1 %2,%3 %4x%5")
+                     .arg(pathOf(child, window))
+                     .arg(g.x())
+                     .arg(g.y())
+                     .arg(g.width())
+                     .arg(g.height());
     }
     lines.sort();
     lines.prepend(QStringLiteral("window %1x%2").arg(window->width()).arg(window->height()));
     // Moving controls between parents or creating them in another order changes where Tab goes.
     QStringList tabOrder;
     for (const QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus && !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+        if (w->focusPolicy() & Qt::TabFocus && !w->objectName().isEmpty() &&
+            !w->objectName().startsWith(QLatin1String("qt_")))
             tabOrder << pathOf(w, window);
     lines << QStringLiteral("tab order ") + tabOrder.join(QLatin1Char(' '));
     return lines;

@@ -45,25 +45,11 @@ void FeatureWindow::addCloseHelp(int left, int top, int width, int height)
 {
     m_close = new QPushButton(this);
     m_close->setObjectName(QStringLiteral("CommandClose"));
-    placeTwips(m_close, left, top, width, height);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     m_help = new QPushButton(this);
     m_help->setObjectName(QStringLiteral("CommandHelp"));
-    placeTwips(m_help, left + width + 240, top, width, height);
+    placeRow({m_close, m_help}, left, top, width, height, 240);
     connect(m_help, &QPushButton::clicked, this, [this] { m_shell.showHelp(m_helpContext); });
-}
-
-void FeatureWindow::placeLabel(QLabel *label, const QWidget *control, int gapTwips)
-{
-    label->adjustSize();
-    const int x = control->x() - label->width() - twips(gapTwips);
-    const int y = control->y() + (control->height() - label->height()) / 2;
-    label->move(x, y);
-}
-
-void FeatureWindow::placeTwips(QWidget *w, int left, int top, int width, int height)
-{
-    w->setGeometry(twips(left), twips(top), twips(width), twips(height));
 }
 
 QComboBox *FeatureWindow::addCombo(QWidget *parent, const QString &name, int left, int top, int width)

@@ -2,7 +2,7 @@
 
 #include "shell/LangText.h"
 #include "ui/shell/Shell.h"
-#include "ui/shell/Twips.h"
+#include "ui/shell/Placement.h"
 
 #include <QWidget>
 
@@ -14,8 +14,8 @@ class QPushButton;
 
 namespace veltramo::ui {
 
-// What the feature windows share: the shell, Close and Help buttons, controls placed in twips,
-// labels kept flush against their controls, and re-captioning on a language change.
+// What the feature windows share: the shell, Close and Help buttons, controls placed in twips
+// (ui/shell/Placement.h), and re-captioning on a language change.
 class FeatureWindow : public QWidget, public ShowsDocument {
 public:
     FeatureWindow(Shell &shell, QWidget *parent, const QString &formName, int helpContext);
@@ -37,11 +37,7 @@ protected:
     // Close and Help buttons at a position in twips.
     void addCloseHelp(int left, int top, int width = 1100, int height = 375);
 
-    // Label left = control left - label width - gap; the label keeps the control's vertical centre.
-    static void placeLabel(QLabel *label, const QWidget *control, int gapTwips);
-
-    // Controls placed in twips (left, top, width, height) on `parent`.
-    static void placeTwips(QWidget *w, int left, int top, int width, int height);
+    // Controls placed in twips (left, top, width) on `parent`, in the height of their kind.
     QComboBox *addCombo(QWidget *parent, const QString &name, int left, int top, int width);
     QCheckBox *addCheck(QWidget *parent, const QString &name, int left, int top, int width);
     QLineEdit *addTextBox(QWidget *parent, const QString &name, int left, int top, int width);

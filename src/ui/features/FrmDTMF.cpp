@@ -30,9 +30,9 @@ constexpr int kGridRows = 9;
 
 // The field each list stores, in the order of FrmDTMF::Field.
 constexpr qint16 DtmfBlock::*kListFields[] = {
-    &DtmfBlock::DtmfSpeed, &DtmfBlock::FirstDigitTime, &DtmfBlock::FirstDigitDelay, &DtmfBlock::StarHashTone,
-    &DtmfBlock::DCodeAssign, &DtmfBlock::DtmfPttId, &DtmfBlock::GroupCode, &DtmfBlock::AutoResetTime,
-    &DtmfBlock::CallAlert, &DtmfBlock::Transpond, &DtmfBlock::StunType};
+    &DtmfBlock::DtmfSpeed,   &DtmfBlock::FirstDigitTime, &DtmfBlock::FirstDigitDelay, &DtmfBlock::StarHashTone,
+    &DtmfBlock::DCodeAssign, &DtmfBlock::DtmfPttId,      &DtmfBlock::GroupCode,       &DtmfBlock::AutoResetTime,
+    &DtmfBlock::CallAlert,   &DtmfBlock::Transpond,      &DtmfBlock::StunType};
 } // namespace
 
 FrmDTMF::FrmDTMF(Shell &shell, QWidget *parent) : FeatureWindow(shell, parent, QLatin1String(formName), 3500)
@@ -95,7 +95,8 @@ void FrmDTMF::build()
         e->setMaxLength(16);
         installKeyFilter(e, {DtmfKeyChar, {}, false});
     }
-    connect(m_call, &QLineEdit::textEdited, this, [this](const QString &t) { StoreDtmfCodeText(state().working.callCode, t); });
+    connect(m_call, &QLineEdit::textEdited, this,
+            [this](const QString &t) { StoreDtmfCodeText(state().working.callCode, t); });
     connect(m_bot, &QLineEdit::textEdited, this,
             [this](const QString &t) { StoreDtmfCodeText(state().working.dtmf.DtmfBotCode, t); });
     connect(m_eot, &QLineEdit::textEdited, this,
@@ -161,7 +162,7 @@ void FrmDTMF::build()
     connect(m_grid, &QTableWidget::cellClicked, this, &FrmDTMF::openCell);
 
     addCloseHelp(2600, 5200);
-    setFixedSize(twips(7300), twips(5800));
+    fixSizeTwips(this, 7300, 5800);
 }
 
 void FrmDTMF::fillLists()
@@ -286,8 +287,7 @@ bool FrmDTMF::eventFilter(QObject *watched, QEvent *event)
         if (auto *e = qobject_cast<QLineEdit *>(watched))
             QMetaObject::invokeMethod(e, &QLineEdit::selectAll, Qt::QueuedConnection);
     }
-    if (watched == m_editor && m_editor->isVisible()
-        && (event->type() == QEvent::FocusOut || movesGridCell(event)))
+    if (watched == m_editor && m_editor->isVisible() && (event->type() == QEvent::FocusOut || movesGridCell(event)))
         commitCell();
     return FeatureWindow::eventFilter(watched, event);
 }

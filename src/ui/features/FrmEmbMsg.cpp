@@ -19,7 +19,7 @@ FrmEmbMsg::FrmEmbMsg(Shell &shell, QWidget *parent) : FeatureWindow(shell, paren
         connect(m_boxes[i], &QLineEdit::editingFinished, this, [this, i] { store(i); });
     }
     addCloseHelp(1200, 1320);
-    setFixedSize(twips(5300), twips(2000));
+    fixSizeTwips(this, 5300, 2000);
     setCaptions();
     showDocument();
 }

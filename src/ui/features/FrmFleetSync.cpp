@@ -41,8 +41,7 @@ void setBlankEntry(QComboBox *list, bool present)
 }
 } // namespace
 
-FrmFleetSync::FrmFleetSync(Shell &shell, QWidget *parent)
-    : FeatureWindow(shell, parent, QLatin1String(formName), 3600)
+FrmFleetSync::FrmFleetSync(Shell &shell, QWidget *parent) : FeatureWindow(shell, parent, QLatin1String(formName), 3600)
 {
     build();
     setCaptions();
@@ -77,7 +76,8 @@ void FrmFleetSync::build()
     for (int i = 0; i < 5; ++i)
         connect(m_lists[i], &QComboBox::currentIndexChanged, this, [this, i] { storeOwn(i); });
     m_sideTone = addCheck(settings, QStringLiteral("Check1"), 4600, 240 + 5 * 450, 2600);
-    connect(m_sideTone, &QCheckBox::clicked, this, [this](bool on) { state().working.fleetSync.PttIdSideTone = on ? 1 : 0; });
+    connect(m_sideTone, &QCheckBox::clicked, this,
+            [this](bool on) { state().working.fleetSync.PttIdSideTone = on ? 1 : 0; });
 
     m_grid = new QTableWidget(kGridRows, 3, table);
     m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
@@ -113,7 +113,7 @@ void FrmFleetSync::build()
     connect(m_grid, &QTableWidget::cellClicked, this, &FrmFleetSync::openCell);
 
     addCloseHelp(2700, 4500);
-    setFixedSize(twips(7700), twips(5100));
+    fixSizeTwips(this, 7700, 5100);
 }
 
 void FrmFleetSync::setCaptions()
@@ -191,11 +191,23 @@ void FrmFleetSync::storeOwn(int list)
     const QVariant value = m_lists[list]->currentData();
     const std::optional<int> number = value.isValid() ? std::optional<int>(value.toInt()) : std::nullopt;
     switch (list) {
-    case kOwnFleet: StoreOwnFleet(b, number); showOwn(); break;
-    case kOwnId: StoreOwnId(b, number); showOwn(); break;
-    case kBaud: b.FsBaudRate = qint16(position); break;
-    case kDelay: b.DataTxDelay = position; break;
-    case kTimer: b.MsgModeTimer = position; break;
+    case kOwnFleet:
+        StoreOwnFleet(b, number);
+        showOwn();
+        break;
+    case kOwnId:
+        StoreOwnId(b, number);
+        showOwn();
+        break;
+    case kBaud:
+        b.FsBaudRate = qint16(position);
+        break;
+    case kDelay:
+        b.DataTxDelay = position;
+        break;
+    case kTimer:
+        b.MsgModeTimer = position;
+        break;
     }
 }
 
@@ -249,8 +261,7 @@ void FrmFleetSync::commitCell()
 
 bool FrmFleetSync::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_editor && m_editor->isVisible()
-        && (event->type() == QEvent::FocusOut || movesGridCell(event)))
+    if (watched == m_editor && m_editor->isVisible() && (event->type() == QEvent::FocusOut || movesGridCell(event)))
         commitCell();
     return FeatureWindow::eventFilter(watched, event);
 }

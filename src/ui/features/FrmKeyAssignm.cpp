@@ -20,7 +20,7 @@ FrmKeyAssignm::FrmKeyAssignm(Shell &shell, QWidget *parent)
         connect(m_lists[k], &QComboBox::currentIndexChanged, this, [this, k] { store(k); });
     }
     addCloseHelp(1200, 1900);
-    setFixedSize(twips(4900), twips(2600));
+    fixSizeTwips(this, 4900, 2600);
     setCaptions();
     SetShowData();
 }

@@ -50,7 +50,8 @@ FrmOptFeatures::FrmOptFeatures(Shell &shell, QWidget *parent)
 
 void FrmOptFeatures::buildControls()
 {
-    auto list = [this](QWidget *parent, const char *name, int id, const LangText &caption, int left, int top, int width) {
+    auto list = [this](QWidget *parent, const char *name, int id, const LangText &caption, int left, int top,
+                       int width) {
         QComboBox *c = addCombo(parent, QString::fromLatin1(name), left, top, width);
         QLabel *l = addLabel(parent, QStringLiteral("Label_") + c->objectName());
         m_controls.insert(id, {c, l, &caption});
@@ -90,12 +91,11 @@ void FrmOptFeatures::buildControls()
     // Hidden one by one: they still load and store their fields.
     const int hiddenTop = row(9);
     list(this, "Combo1_3", opt::MicSens, optxt::MicSens, kLeftList, hiddenTop, kLeftWidth);
-    for (auto [name, id, caption] : {std::tuple{"Combo1_4", opt::VoicePrompt, &optxt::VoicePrompt},
-                                     std::tuple{"Combo1_6", opt::StepIndex, &optxt::Step},
-                                     std::tuple{"Combo1_8", opt::Sq0, &optxt::Sq0},
-                                     std::tuple{"Combo1_9", opt::Sq1, &optxt::Sq1},
-                                     std::tuple{"Combo1_10", opt::CrystalIndex, &optxt::Crystal},
-                                     std::tuple{"Combo6", opt::CallResponse, &optxt::CallResponse}}) {
+    for (auto [name, id, caption] :
+         {std::tuple{"Combo1_4", opt::VoicePrompt, &optxt::VoicePrompt},
+          std::tuple{"Combo1_6", opt::StepIndex, &optxt::Step}, std::tuple{"Combo1_8", opt::Sq0, &optxt::Sq0},
+          std::tuple{"Combo1_9", opt::Sq1, &optxt::Sq1}, std::tuple{"Combo1_10", opt::CrystalIndex, &optxt::Crystal},
+          std::tuple{"Combo6", opt::CallResponse, &optxt::CallResponse}}) {
         QComboBox *c = list(this, name, id, *caption, kLeftList, hiddenTop, kLeftWidth);
         c->hide();
         m_controls[id].label->hide();
@@ -135,7 +135,7 @@ void FrmOptFeatures::buildControls()
     }
 
     addCloseHelp(kRightList - 1200, row(7), 1100, 375);
-    setFixedSize(twips(kRightList + kRightWidth + 300), twips(row(8) + 300));
+    fixSizeTwips(this, kRightList + kRightWidth + 300, row(8) + 300);
 }
 
 QComboBox *FrmOptFeatures::combo(int identifier) const
@@ -194,7 +194,8 @@ void FrmOptFeatures::showBlock()
 void FrmOptFeatures::showCallResponse()
 {
     const QSignalBlocker block(m_callShown);
-    m_callShown->setCurrentIndex(CallResponseShownPosition(state().working.option.CallResponse, state().capabilityFlags[3]));
+    m_callShown->setCurrentIndex(
+        CallResponseShownPosition(state().working.option.CallResponse, state().capabilityFlags[3]));
 }
 
 void FrmOptFeatures::callResponseChosen(int shownPosition)

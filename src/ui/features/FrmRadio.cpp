@@ -42,7 +42,7 @@ FrmRadio::FrmRadio(Shell &shell, QWidget *parent) : FeatureWindow(shell, parent,
     m_enable = addCheck(this, QStringLiteral("Check1"), kColumnLeft[1] - 700, bottom + 15, 3000);
     connect(m_enable, &QCheckBox::clicked, this, [this](bool on) { state().working.broadcastEnable = on ? 1 : 0; });
     addCloseHelp(1900, bottom + 520);
-    setFixedSize(twips(kColumnLeft[1] + kBoxWidth + 900), twips(bottom + 1150));
+    fixSizeTwips(this, kColumnLeft[1] + kBoxWidth + 900, bottom + 1150);
     setCaptions();
     ShowRadio();
 }
@@ -52,12 +52,11 @@ QString FrmRadio::radioText(int key) const { return BroadcastText(state(), key);
 void FrmRadio::setCaptions()
 {
     setWindowTitle(radioText(radiotext::WindowCaption));
+    // Column headings over the first column: the presets' over the boxes, the channels' over the numbers.
     m_presetLabel->setText(radioText(radiotext::PresetLabel));
-    m_presetLabel->adjustSize();
-    m_presetLabel->move(m_boxes[0]->x(), m_boxes[0]->y() - m_presetLabel->height() - twips(60));
+    placeHeading(m_presetLabel, m_boxes[0], m_boxes[0], Qt::AlignLeft, 60);
     m_channelLabel->setText(radioText(radiotext::ChannelLabel));
-    m_channelLabel->adjustSize();
-    m_channelLabel->move(qMax(0, m_numbers[0]->geometry().right() - m_channelLabel->width()), m_presetLabel->y());
+    placeHeading(m_channelLabel, m_boxes[0], m_numbers[0], Qt::AlignRight, 60);
     m_modeLabel->setText(radioText(radiotext::ModeLabel));
     placeLabel(m_modeLabel, m_mode, 100);
     {

@@ -5,7 +5,7 @@
 #include "ui/shell/BandList.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/TextGuard.h"
-#include "ui/shell/Twips.h"
+#include "ui/shell/Placement.h"
 #include "ui/shell/WindowCaptions.h"
 
 #include <QComboBox>
@@ -23,13 +23,22 @@ constexpr int kHelpContext = 3800;
 
 // Labels of text boxes 0..11.
 constexpr const LangText *BoxLabels[] = {
-    &txt::emb::AreaCode, &txt::emb::Serial,  &txt::emb::ProductDate,  &txt::emb::MaintainDate,
-    &txt::emb::Maintained, &txt::emb::Version, &txt::emb::Batch,      &txt::emb::CustomerCode,
-    &txt::emb::DealerCode, &txt::emb::StockDate, &txt::emb::SellDate, &txt::emb::Seller,
+    &txt::emb::AreaCode,   &txt::emb::Serial,    &txt::emb::ProductDate, &txt::emb::MaintainDate,
+    &txt::emb::Maintained, &txt::emb::Version,   &txt::emb::Batch,       &txt::emb::CustomerCode,
+    &txt::emb::DealerCode, &txt::emb::StockDate, &txt::emb::SellDate,    &txt::emb::Seller,
 };
 
 constexpr int kNoteBox = 4;
 constexpr int kFirstDealerBox = 8;
+
+// Two columns of labelled boxes; the dealer information sits in its own frame at the bottom.
+constexpr int kColumnLeft[2] = {1950, 6650};
+constexpr int kBoxWidth = 2600, kBoxHeight = 330, kRow = 420, kLabelGap = 100;
+constexpr int kRadioTop = 200, kBoxesTop = kRadioTop + kRow, kDealerBoxesTop = 300;
+constexpr int kNoteTop = kBoxesTop + 4 * kRow, kNoteWidth = 7300, kNoteHeight = 800; // under four rows of boxes
+constexpr int kGroupTop = kNoteTop + 900, kGroupWidth = 9290, kGroupHeight = 2 * kRow + 400;
+constexpr int kButtonsTop = 4620;
+constexpr int kWidth = 9490, kHeight = 5310;
 
 } // namespace
 
@@ -47,17 +56,11 @@ FrmEMG::FrmEMG(Shell &shell, QWidget *parent)
     m_dealerGroup->setObjectName(QStringLiteral("Frame1"));
     addBandItems(m_band);
 
-    // Two columns of labelled boxes; the dealer information sits in its own frame at the bottom.
-    const int labelWidth = twips(1800);
-    const int boxWidth = twips(2600);
-    const int rowHeight = twips(420);
-    auto place = [&](QWidget *w, int column, int row, QWidget *parentWidget, int top) {
-        w->setParent(parentWidget);
-        w->setGeometry(twips(150) + column * (labelWidth + boxWidth + twips(300)) + labelWidth, top + row * rowHeight,
-                       boxWidth, twips(330));
+    auto place = [](QWidget *w, int column, int row, int top) {
+        placeTwips(w, kColumnLeft[column], top + row * kRow, kBoxWidth, kBoxHeight);
     };
-    place(m_radioType, 0, 0, this, twips(200));
-    place(m_band, 1, 0, this, twips(200));
+    place(m_radioType, 0, 0, kRadioTop);
+    place(m_band, 1, 0, kRadioTop);
     for (int i = 0; i < 12; ++i) {
         if (i == kNoteBox) {
             m_texts << nullptr;
@@ -71,18 +74,17 @@ FrmEMG::FrmEMG(Shell &shell, QWidget *parent)
     m_note->setObjectName(QStringLiteral("Text1_4"));
     m_note->setContextMenuPolicy(Qt::NoContextMenu);
 
-    const int top = twips(200) + rowHeight;
     int row = 0;
     for (int i : {0, 1, 2, 3, 5, 6, 7}) {
-        place(m_texts[i], row % 2, row / 2, this, top);
+        place(m_texts[i], row % 2, row / 2, kBoxesTop);
         ++row;
     }
-    const int noteTop = top + ((row + 1) / 2) * rowHeight;
-    m_note->setGeometry(twips(150) + labelWidth, noteTop, 2 * boxWidth + labelWidth + twips(300), twips(800));
-    const int groupTop = noteTop + twips(900);
-    m_dealerGroup->setGeometry(twips(100), groupTop, 2 * (labelWidth + boxWidth) + twips(500), 2 * rowHeight + twips(400));
-    for (int i = kFirstDealerBox; i < 12; ++i)
-        place(m_texts[i], (i - kFirstDealerBox) % 2, (i - kFirstDealerBox) / 2, m_dealerGroup, twips(300));
+    placeTwips(m_note, kColumnLeft[0], kNoteTop, kNoteWidth, kNoteHeight);
+    placeTwips(m_dealerGroup, 100, kGroupTop, kGroupWidth, kGroupHeight);
+    for (int i = kFirstDealerBox; i < 12; ++i) {
+        m_texts[i]->setParent(m_dealerGroup);
+        place(m_texts[i], (i - kFirstDealerBox) % 2, (i - kFirstDealerBox) / 2, kDealerBoxesTop);
+    }
 
     for (int i = 0; i < 14; ++i) {
         QWidget *owner = i >= kFirstDealerBox && i < 12 ? static_cast<QWidget *>(m_dealerGroup) : this;
@@ -90,11 +92,8 @@ FrmEMG::FrmEMG(Shell &shell, QWidget *parent)
         l->setObjectName(QStringLiteral("Label1_%1").arg(i));
         m_labels << l;
     }
-    const int buttonsTop = groupTop + m_dealerGroup->height() + twips(200);
-    m_close->setGeometry(width() / 2, buttonsTop, twips(1200), twips(400));
-    setFixedSize(2 * (labelWidth + boxWidth) + twips(700), buttonsTop + twips(700));
-    m_help->setGeometry(width() - twips(1400), buttonsTop, twips(1200), twips(400));
-    m_close->setGeometry(width() - twips(2800), buttonsTop, twips(1200), twips(400));
+    placeRow({m_close, m_help}, kWidth - 2800, kButtonsTop, 1200, 400, 200);
+    fixSizeTwips(this, kWidth, kHeight);
 
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_help, &QPushButton::clicked, this, [this] { m_shell.showHelp(kHelpContext); });
@@ -112,15 +111,13 @@ void FrmEMG::setCaptions()
 
     auto labelFor = [](QLabel *label, QWidget *control, const QString &text) {
         label->setText(text);
-        label->adjustSize();
-        label->move(control->x() - label->width() - twips(100), control->y() + (control->height() - label->height()) / 2);
+        placeLabel(label, control, kLabelGap);
     };
     for (int i = 0; i < 12; ++i)
         labelFor(m_labels[i], i == kNoteBox ? static_cast<QWidget *>(m_note) : m_texts[i], s.text(*BoxLabels[i]));
     // "Description" sits under "Maintained", both beside the one note box.
     m_labels[12]->setText(s.text(txt::emb::Description));
-    m_labels[12]->adjustSize();
-    m_labels[12]->move(m_note->x() - m_labels[12]->width() - twips(100), m_labels[kNoteBox]->y() + m_labels[kNoteBox]->height());
+    placeLabelBelow(m_labels[12], m_labels[kNoteBox]);
     labelFor(m_labels[13], m_radioType, s.text(txt::emb::RadioType));
     // The band list's label is the shared "Frequency" caption.
     auto *bandLabel = findChild<QLabel *>(QStringLiteral("Label2"));
@@ -141,9 +138,10 @@ void FrmEMG::ShowByData()
     m_band->setCurrentIndex(qMax(0, m_band->findData(int(r.EmgBandCode))));
 
     m_texts[0]->setText(r.EmgAreaCode.trimmed().section(QChar(0), 0, 0));
-    const QString fields[] = {r.EmgSerial.text(), r.EmgProductDate.text(), r.EmgMaintainDate.text(),
-                              r.EmgMaintainNote.text(), r.EmgVersion, r.EmgBatch.text(), r.EmgCustomerCode.text(),
-                              r.EmgDealerCode.text(), r.EmgStockDate.text(), r.EmgSellDate.text(), r.EmgSeller.text()};
+    const QString fields[] = {
+        r.EmgSerial.text(),    r.EmgProductDate.text(), r.EmgMaintainDate.text(), r.EmgMaintainNote.text(),
+        r.EmgVersion,          r.EmgBatch.text(),       r.EmgCustomerCode.text(), r.EmgDealerCode.text(),
+        r.EmgStockDate.text(), r.EmgSellDate.text(),    r.EmgSeller.text()};
     for (int i = 1; i < 12; ++i) {
         if (i == kNoteBox)
             m_note->setPlainText(fields[i - 1]);

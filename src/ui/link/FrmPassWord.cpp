@@ -3,7 +3,7 @@
 #include "shell/Texts.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/TextGuard.h"
-#include "ui/shell/Twips.h"
+#include "ui/shell/Placement.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,12 +38,10 @@ FrmPassWord::FrmPassWord(Shell &shell, QWidget *parent)
     protectTextBox(m_text);
     installKeyFilter(m_text, KeyRule{nullptr, [this] { m_ok->setFocus(); }});
 
-    setFixedSize(twips(4200), twips(1800));
-    m_text->setGeometry(twips(1500), twips(300), twips(2400), twips(330));
-    m_label->adjustSize();
-    m_label->move(m_text->x() - m_label->width() - twips(50), m_text->y() + (m_text->height() - m_label->height()) / 2);
-    m_ok->setGeometry(twips(900), twips(1000), twips(1200), twips(400));
-    m_cancel->setGeometry(twips(2400), twips(1000), twips(1200), twips(400));
+    fixSizeTwips(this, 4200, 1800);
+    placeTwips(m_text, 1500, 300, 2400, 330);
+    placeLabel(m_label, m_text, 50);
+    placeRow({m_ok, m_cancel}, 900, 1000, 1200, 400, 300);
     m_ok->setDefault(true);
 
     connect(m_ok, &QPushButton::clicked, this, &FrmPassWord::CommandOK_Click);

@@ -2,7 +2,7 @@
 
 #include "shell/Texts.h"
 #include "ui/shell/Shell.h"
-#include "ui/shell/Twips.h"
+#include "ui/shell/Placement.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -30,17 +30,11 @@ FrmProgress::FrmProgress(Shell &shell, bool write, QWidget *parent)
     m_bar->setRange(0, 100);
     m_bar->setTextVisible(false);
 
-    setFixedSize(twips(5400), twips(1900));
-    m_percent->setGeometry(twips(3800), twips(300), twips(1000), twips(300));
-    m_bar->setGeometry(twips(300), twips(900), twips(4800), twips(350));
+    fixSizeTwips(this, 5400, 1900);
+    placeTwips(m_percent, 3800, 300, 1000, 300);
+    placeTwips(m_bar, 300, 900, 4800, 350);
     SetProgressValue(0);
-    placeLabel();
-}
-
-void FrmProgress::placeLabel()
-{
-    m_label->adjustSize();
-    m_label->move(m_percent->x() - m_label->width() - 10, m_percent->y());
+    placeLabel(m_label, m_percent, 150, Qt::AlignTop);
 }
 
 void FrmProgress::SetProgressValue(int percent)

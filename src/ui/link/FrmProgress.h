@@ -29,8 +29,6 @@ protected:
     void reject() override;
 
 private:
-    void placeLabel();
-
     QLabel *m_label;
     QLabel *m_percent;
     QProgressBar *m_bar;

@@ -6,7 +6,7 @@
 #include "testdata/TestDataTexts.h"
 #include "ui/shell/Shell.h"
 #include "ui/shell/TextGuard.h"
-#include "ui/shell/Twips.h"
+#include "ui/shell/Placement.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,34 +27,33 @@ FrmTestData::FrmTestData(Shell &shell, QWidget *parent) : QDialog(parent), m_she
     const ProgramState &s = shell.state();
     setWindowTitle(s.text(testtxt::Caption));
 
-    const int labelWidth = twips(1700);
+    // Two columns of seven labelled boxes.
+    constexpr int columnLeft[2] = {1900, 5090};
     for (int i = 0; i < testtxt::kShownValues; ++i) {
         auto *box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text1_%1").arg(i));
-        const int column = i / 7, row = i % 7;
-        box->setGeometry(twips(200) + labelWidth + column * (labelWidth + twips(1500)), twips(200) + row * twips(420),
-                         twips(1100), twips(330));
+        placeTwips(box, columnLeft[i / 7], 200 + (i % 7) * 420, 1100, 330);
         auto *label = new QLabel(QString::fromLatin1(testtxt::kLabels[i]), this);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        label->adjustSize();
-        label->move(box->x() - label->width() - twips(100), box->y() + (box->height() - label->height()) / 2);
+        placeLabel(label, box, 100);
         protectTextBox(box);
         installKeyFilter(box, KeyRule{digitsOnly, {}});
         connect(box, &QLineEdit::textChanged, this, [this, i] { Text1_Change(i); });
         m_boxes << box;
     }
 
-    auto button = [this](const char *name, const QString &text, int x) {
+    auto button = [this](const char *name, const QString &text) {
         auto *b = new QPushButton(text, this);
         b->setObjectName(QLatin1String(name));
-        b->setGeometry(x, twips(3300), twips(1100), twips(400));
         return b;
     };
-    auto *load = button("Command1_0", s.text(LoadButton), twips(200));
-    auto *save = button("Command1_1", s.text(SaveButton), twips(1450));
-    auto *ok = button("CommandOK", s.text(txt::OkButton), twips(3300));
-    auto *cancel = button("CommandCancel", s.text(txt::CancelButton), twips(4550));
-    setFixedSize(twips(5900), twips(4000));
+    auto *load = button("Command1_0", s.text(LoadButton));
+    auto *save = button("Command1_1", s.text(SaveButton));
+    auto *ok = button("CommandOK", s.text(txt::OkButton));
+    auto *cancel = button("CommandCancel", s.text(txt::CancelButton));
+    placeRow({load, save}, 200, 3300, 1100, 400, 150);
+    placeRow({ok, cancel}, 3300, 3300, 1100, 400, 150);
+    fixSizeTwips(this, 5900, 4000);
 
     connect(load, &QPushButton::clicked, this, &FrmTestData::Load);
     connect(save, &QPushButton::clicked, this, &FrmTestData::Save);

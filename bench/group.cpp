@@ -46,7 +46,8 @@ Run writeTo(ProgramState &state, int radios, bool verify)
         ports << ptys.back()->path();
     }
     state.verifyAfterWrite = verify;
-    GroupTransfer group(state, [](const QString &, QObject *owner) { return new QtSerialLine(owner); }, 0);
+    GroupTransfer group(
+        state, [](const QString &, QObject *owner) { return new QtSerialLine(owner); }, 0);
     QEventLoop loop;
     QObject::connect(&group, &GroupTransfer::finished, &loop, &QEventLoop::quit);
     QElapsedTimer clock;

@@ -99,7 +99,8 @@ int main(int argc, char **argv)
         std::printf("  %-5s %s  bytes %5lld  measured %8.1f ms  floor %8.1f ms  measured/floor %.3f"
                     "  (%.2f ms above the floor per exchange, %d exchanges)\n",
                     mode == TransferMode::Read ? "read" : "write", r.ok ? "ok    " : "FAILED", r.bytes, r.ms, floorMs,
-                    floorMs > 0 ? r.ms / floorMs : 0.0, r.exchanges ? (r.ms - floorMs) / r.exchanges : 0.0, r.exchanges);
+                    floorMs > 0 ? r.ms / floorMs : 0.0, r.exchanges ? (r.ms - floorMs) / r.exchanges : 0.0,
+                    r.exchanges);
     }
     std::printf("\nunpaced (median of 5):\n");
     for (TransferMode mode : {TransferMode::Read, TransferMode::Write}) {

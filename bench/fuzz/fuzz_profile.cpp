@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     loadSetup(state);
     if (state.handshaking < 0 || state.handshaking > 3 || (state.stopBits != 1 && state.stopBits != 2))
         __builtin_trap();
-    if (writeSetupKey(state, QStringLiteral("comPort"), QStringLiteral("/dev/ttyUSB7"))
-        && ProfileFile::read(path, QStringLiteral("language"), QStringLiteral("comPort")) != QLatin1String("/dev/ttyUSB7"))
+    if (writeSetupKey(state, QStringLiteral("comPort"), QStringLiteral("/dev/ttyUSB7")) &&
+        ProfileFile::read(path, QStringLiteral("language"), QStringLiteral("comPort")) != QLatin1String("/dev/ttyUSB7"))
         __builtin_trap();
     return 0;
 }

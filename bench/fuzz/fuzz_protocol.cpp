@@ -152,7 +152,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QByteArray reply = line.pendingReply;
         line.pendingReply.clear();
         switch (op % 8) {
-        case 0: case 1: case 2: line.arrive(reply); break;
+        case 0:
+        case 1:
+        case 2: line.arrive(reply); break;
         case 3:
             if (!reply.isEmpty())
                 reply[in.byte() % reply.size()] = char(in.byte());
@@ -163,7 +165,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         case 6: line.arrive(reply + in.bytes(in.byte() % 8)); break;
         default:
             line.openResult = in.byte() % 4 != 0; // the search may find ports that do not open
-            QCoreApplication::processEvents(); // the zero-length reply timer fires
+            QCoreApplication::processEvents();    // the zero-length reply timer fires
             break;
         }
     }

@@ -37,9 +37,9 @@ int displayWidth(const QString &s)
     int width = 0;
     for (QChar c : s) {
         const char16_t u = c.unicode();
-        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3)
-            || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60)
-            || (u >= 0xFFE0 && u <= 0xFFE6);
+        const bool wide = (u >= 0x1100 && u <= 0x115F) || (u >= 0x2E80 && u <= 0xA4CF) ||
+                          (u >= 0xAC00 && u <= 0xD7A3) || (u >= 0xF900 && u <= 0xFAFF) ||
+                          (u >= 0xFE30 && u <= 0xFE4F) || (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6);
         width += wide ? 2 : 1;
     }
     return width;
@@ -104,10 +104,10 @@ void printSettings(Context &ctx)
         const char *title;
         ShowSection section;
         const char *list;
-    } parts[] = {{"OptionBlock", ShowSection::Option, nullptr}, {"KeyBlock", ShowSection::Key, nullptr},
-                 {"ScanBlock", ShowSection::Scan, nullptr},     {"DtmfBlock", ShowSection::Dtmf, nullptr},
-                 {nullptr, ShowSection::None, "autodial"},      {"FleetSyncBlock", ShowSection::FleetSync, nullptr},
-                 {nullptr, ShowSection::None, "fleet"},         {nullptr, ShowSection::None, "testFreq"},
+    } parts[] = {{"OptionBlock", ShowSection::Option, nullptr},   {"KeyBlock", ShowSection::Key, nullptr},
+                 {"ScanBlock", ShowSection::Scan, nullptr},       {"DtmfBlock", ShowSection::Dtmf, nullptr},
+                 {nullptr, ShowSection::None, "autodial"},        {"FleetSyncBlock", ShowSection::FleetSync, nullptr},
+                 {nullptr, ShowSection::None, "fleet"},           {nullptr, ShowSection::None, "testFreq"},
                  {"MessageBlock", ShowSection::Message, nullptr}, {"Broadcast", ShowSection::Broadcast, nullptr}};
 
     for (const auto &part : parts) {
@@ -169,10 +169,11 @@ int runImport(Context &ctx, const Invocation &args)
     QJsonParseError parse;
     const QJsonDocument doc = QJsonDocument::fromJson(text, &parse);
     if (!doc.isObject())
-        return fail(ctx, Notice::error(s.text(txt::FileError),
-                                       parse.error != QJsonParseError::NoError
-                                           ? QStringLiteral("%1 at offset %2").arg(parse.errorString()).arg(parse.offset)
-                                           : QStringLiteral("not a JSON object")));
+        return fail(ctx,
+                    Notice::error(s.text(txt::FileError),
+                                  parse.error != QJsonParseError::NoError
+                                      ? QStringLiteral("%1 at offset %2").arg(parse.errorString()).arg(parse.offset)
+                                      : QStringLiteral("not a JSON object")));
     const QJsonObject json = doc.object();
 
     // Fields the file leaves out keep the values of its band's template.
@@ -208,12 +209,14 @@ QList<Command> documentCommands()
     return {
         {QStringLiteral("new"),
          QStringLiteral("save a new document, the band template with its default settings"),
-         {OptionSpec::number(QStringLiteral("band"), QStringLiteral("CODE"), NumberRange{0, int(bandTexts().size()) - 1},
+         {OptionSpec::number(QStringLiteral("band"), QStringLiteral("CODE"),
+                             NumberRange{0, int(bandTexts().size()) - 1},
                              QStringLiteral("the band: %1 or %2; default: the start-up band")
                                  .arg(bands.join(QStringLiteral(", ")), lastBand))},
          {{QStringLiteral("OUT.dat"), QStringLiteral("the data file to write")}},
          runNew},
-        {QStringLiteral("show"), QStringLiteral("print a data file's channels and settings"),
+        {QStringLiteral("show"),
+         QStringLiteral("print a data file's channels and settings"),
          {OptionSpec::flag(QStringLiteral("json"), QStringLiteral("every field of the data file by name, as JSON"))},
          {{QStringLiteral("FILE.dat"), QStringLiteral("the data file to show")}},
          runShow},

@@ -86,8 +86,8 @@ public:
     void portSettingsSaved() override
     {
         clearBar();
-        m_ctx.err << "port settings: " << m_ctx.state.port << " handshaking " << m_ctx.state.handshaking << " stop bits "
-                  << m_ctx.state.stopBits << Qt::endl;
+        m_ctx.err << "port settings: " << m_ctx.state.port << " handshaking " << m_ctx.state.handshaking
+                  << " stop bits " << m_ctx.state.stopBits << Qt::endl;
     }
     void finished(TransferMode, bool success) override
     {
@@ -318,7 +318,8 @@ void listDifferences(Context &ctx, const QList<int> &differences)
 // The same file to every radio of the group at once; one result line per port, in the order given.
 int runGroup(Context &ctx, const LinkOptions &o, TransferMode mode, const LoggedFile &file)
 {
-    GroupTransfer group(ctx.state, [](const QString &, QObject *owner) { return new QtSerialLine(owner); }, o.retries);
+    GroupTransfer group(
+        ctx.state, [](const QString &, QObject *owner) { return new QtSerialLine(owner); }, o.retries);
     QObject::connect(&group, &GroupTransfer::operationEnded, &group,
                      [&ctx, file](const TransferOutcome &outcome) { logOutcome(ctx.state, outcome, file); });
     QEventLoop loop;
@@ -473,9 +474,9 @@ QList<Command> linkCommands()
         {QStringLiteral("write"),
          QStringLiteral("write FILE.dat (and FILE.ted in test mode) to the radio, or to every radio of a group at "
                         "once"),
-         groupTransferOptions()
-             << OptionSpec::flag(kVerify, QStringLiteral("read the written range back and compare it with what "
-                                                         "was sent; a difference fails the write")),
+         groupTransferOptions() << OptionSpec::flag(
+             kVerify, QStringLiteral("read the written range back and compare it with what "
+                                     "was sent; a difference fails the write")),
          {{QStringLiteral("FILE.dat"), QStringLiteral("the data file to send")}},
          &cmdWrite},
         {QStringLiteral("verify"),
@@ -484,19 +485,21 @@ QList<Command> linkCommands()
          groupTransferOptions(),
          {{QStringLiteral("FILE.dat"), QStringLiteral("the data file the radio should hold")}},
          &cmdVerify},
-        {QStringLiteral("info"), QStringLiteral("the radio's embedded production and service information"),
-         {portOption(), OptionSpec::flag(kJson, QStringLiteral("print the fields as one JSON object")),
-          traceOption()},
+        {QStringLiteral("info"),
+         QStringLiteral("the radio's embedded production and service information"),
+         {portOption(), OptionSpec::flag(kJson, QStringLiteral("print the fields as one JSON object")), traceOption()},
          {},
          &cmdInfo},
-        {QStringLiteral("ports"), QStringLiteral("serial ports found, with description and USB vendor:product ids"),
+        {QStringLiteral("ports"),
+         QStringLiteral("serial ports found, with description and USB vendor:product ids"),
          {},
          {},
          &cmdPorts},
         {QStringLiteral("log"),
          QStringLiteral("the programming log: every read, write, verify and information read, with port, radio, "
                         "file and result"),
-         {OptionSpec::value(kSince, QStringLiteral("YYYY-MM-DD"), QStringLiteral("only operations from that day on (UTC)")),
+         {OptionSpec::value(kSince, QStringLiteral("YYYY-MM-DD"),
+                            QStringLiteral("only operations from that day on (UTC)")),
           OptionSpec::flag(kCsv, QStringLiteral("print comma-separated values with a header line"))},
          {},
          &cmdLog},

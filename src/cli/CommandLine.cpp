@@ -53,9 +53,9 @@ QString parseError(const QCommandLineParser &parser, const QStringList &argument
         // Qt only misses a value when the option was the last word.
         if (!o.valueName.isEmpty() && !arguments.isEmpty() && arguments.last() == dashed(o.name))
             return QStringLiteral("%1 needs a value").arg(dashed(o.name));
-        if (o.valueName.isEmpty()
-            && std::any_of(arguments.begin(), arguments.end(),
-                           [&](const QString &a) { return a.startsWith(dashed(o.name) + QLatin1Char('=')); }))
+        if (o.valueName.isEmpty() && std::any_of(arguments.begin(), arguments.end(), [&](const QString &a) {
+                return a.startsWith(dashed(o.name) + QLatin1Char('='));
+            }))
             return QStringLiteral("%1 takes no value").arg(dashed(o.name));
     }
     return parser.errorText();
@@ -89,8 +89,8 @@ QString checkDeclared(const QCommandLineParser &parser, const QList<OptionSpec> 
                     return e;
     }
     const QStringList positional = parser.positionalArguments();
-    const qsizetype required =
-        std::count_if(command.arguments.begin(), command.arguments.end(), [](const ArgumentSpec &a) { return !a.optional; });
+    const qsizetype required = std::count_if(command.arguments.begin(), command.arguments.end(),
+                                             [](const ArgumentSpec &a) { return !a.optional; });
     if (positional.size() < required)
         return QStringLiteral("%1 needs %2").arg(command.name, command.arguments.at(positional.size()).name);
     if (positional.size() > command.arguments.size())
@@ -149,8 +149,7 @@ QString programSynopsis()
 
 Invocation::Invocation(const Command *command, QHash<QString, QStringList> values, QStringList arguments)
     : m_command(command), m_values(std::move(values)), m_arguments(std::move(arguments))
-{
-}
+{}
 
 int Invocation::number(const QString &option, int fallback) const
 {
@@ -229,7 +228,8 @@ QString synopsis(const Command &command)
 {
     QStringList parts{command.name};
     for (const OptionSpec &o : command.options)
-        parts << QLatin1Char('[') + optionLabel(o) + QLatin1Char(']') + (o.repeatable ? QStringLiteral("...") : QString());
+        parts << QLatin1Char('[') + optionLabel(o) + QLatin1Char(']') +
+                     (o.repeatable ? QStringLiteral("...") : QString());
     for (const ArgumentSpec &a : command.arguments)
         parts << (a.optional ? QLatin1Char('[') + a.name + QLatin1Char(']') : a.name);
     return parts.join(QLatin1Char(' '));
@@ -240,20 +240,21 @@ QString programHelp(const QList<Command> &commands)
     QString s = QStringLiteral("usage: ") + programSynopsis() + QLatin1Char('\n');
     s += QStringLiteral("       %1 COMMAND --help\n       %1 --version\n\ncommands:\n").arg(kProgram);
     for (const Command &c : commands)
-        s += QStringLiteral("  ") + wrap(synopsis(c), 4) + QStringLiteral("\n      ") + wrap(c.summary, 6)
-            + QLatin1Char('\n');
+        s += QStringLiteral("  ") + wrap(synopsis(c), 4) + QStringLiteral("\n      ") + wrap(c.summary, 6) +
+             QLatin1Char('\n');
     QList<std::pair<QString, QString>> rows;
     for (const OptionSpec &o : globalOptions())
         rows.append({optionLabel(o), o.help});
     s += QStringLiteral("\noptions of every command:\n") + table(rows);
-    s += QStringLiteral("\nexit status: 0 success, 1 failure (the program's message on standard error), 2 usage error\n");
+    s += QStringLiteral(
+        "\nexit status: 0 success, 1 failure (the program's message on standard error), 2 usage error\n");
     return s;
 }
 
 QString commandHelp(const Command &command)
 {
-    QString s = QStringLiteral("usage: %1 ").arg(kProgram) + wrap(synopsis(command), 7 + kProgram.size() + 1)
-        + QStringLiteral("\n\n") + wrap(command.summary, 0) + QLatin1Char('\n');
+    QString s = QStringLiteral("usage: %1 ").arg(kProgram) + wrap(synopsis(command), 7 + kProgram.size() + 1) +
+                QStringLiteral("\n\n") + wrap(command.summary, 0) + QLatin1Char('\n');
     QList<std::pair<QString, QString>> rows;
     for (const ArgumentSpec &a : command.arguments)
         rows.append({a.name, a.help});
@@ -264,7 +265,8 @@ QString commandHelp(const Command &command)
     QStringList global;
     for (const OptionSpec &o : globalOptions())
         global << optionLabel(o);
-    s += QStringLiteral("\noptions of every command: %1 (%2 --help)\n").arg(global.join(QStringLiteral(", ")), kProgram);
+    s +=
+        QStringLiteral("\noptions of every command: %1 (%2 --help)\n").arg(global.join(QStringLiteral(", ")), kProgram);
     return s;
 }
 
@@ -272,7 +274,8 @@ QString usageErrorText(const QString &error, const Command *command)
 {
     if (!command)
         return QStringLiteral("%1\nusage: %2\nTry '%3 --help'.\n").arg(error, programSynopsis(), kProgram);
-    return QStringLiteral("%1\nusage: %2 %3\nTry '%2 %4 --help'.\n").arg(error, kProgram, synopsis(*command), command->name);
+    return QStringLiteral("%1\nusage: %2 %3\nTry '%2 %4 --help'.\n")
+        .arg(error, kProgram, synopsis(*command), command->name);
 }
 
 } // namespace veltramo::cli

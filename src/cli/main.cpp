@@ -84,14 +84,9 @@ int main(int argc, char **argv)
     case cli::CommandLine::Action::Help:
         out << (line.command ? cli::commandHelp(*line.command) : cli::programHelp(commands));
         return cli::Ok;
-    case cli::CommandLine::Action::Version:
-        out << "veltramo-cli " VELTRAMO_VERSION "\n";
-        return cli::Ok;
-    case cli::CommandLine::Action::UsageError:
-        err << cli::usageErrorText(line.error, line.command);
-        return cli::Usage;
-    case cli::CommandLine::Action::Run:
-        break;
+    case cli::CommandLine::Action::Version: out << "veltramo-cli " VELTRAMO_VERSION "\n"; return cli::Ok;
+    case cli::CommandLine::Action::UsageError: err << cli::usageErrorText(line.error, line.command); return cli::Usage;
+    case cli::CommandLine::Action::Run: break;
     }
 
     ProgramState state;

@@ -84,10 +84,9 @@ private slots:
         QVERIFY(writeBytes(path("bad.csv"), "Location,Frequency\n1,530\n2,440\n2,441\n"));
         const CliRun refused = cli({"import-csv", "--band", "2", path("bad.csv"), path("bad.dat")});
         QCOMPARE(refused.exitCode, 1);
-        QCOMPARE(refused.errLines(),
-                 QStringList({"2 of 3 rows refused; nothing written (--skip-bad takes the others)",
-                              "line 2, Frequency: 530.000000 is outside 400 - 480 MHz",
-                              "line 4, Location: 2 is given twice (line 3)"}));
+        QCOMPARE(refused.errLines(), QStringList({"2 of 3 rows refused; nothing written (--skip-bad takes the others)",
+                                                  "line 2, Frequency: 530.000000 is outside 400 - 480 MHz",
+                                                  "line 4, Location: 2 is given twice (line 3)"}));
         QVERIFY(!QFile::exists(path("bad.dat")));
 
         const CliRun skipped = cli({"import-csv", "--band", "2", "--skip-bad", path("bad.csv"), path("bad.dat")});
@@ -102,6 +101,7 @@ private slots:
 
     void usageAndFileErrors_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("firstError");
@@ -119,6 +119,7 @@ private slots:
         QTest::newRow("no data file") << QStringList{"export-csv", "missing.dat"} << 1 << "file error.";
         QTest::newRow("one argument too many") << QStringList{"export-csv", kRich, "a.csv", "b.csv"} << 2
                                                << "export-csv takes OUT.csv; b.csv is one too many";
+        // clang-format on
     }
     void usageAndFileErrors()
     {

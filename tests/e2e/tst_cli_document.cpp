@@ -36,7 +36,8 @@ private slots:
 
     void newThenShow()
     {
-        const Run made = cli({QStringLiteral("new"), QStringLiteral("--band"), QStringLiteral("0"), QStringLiteral("n.dat")});
+        const Run made =
+            cli({QStringLiteral("new"), QStringLiteral("--band"), QStringLiteral("0"), QStringLiteral("n.dat")});
         QCOMPARE(made.exitCode, 0);
         QCOMPARE(made.out.trimmed(), QStringLiteral("VELTRAMO[KORVIN:136 - 174 MHz][File Name:n.dat]"));
         const QByteArray file = bytesOf(path(QStringLiteral("n.dat")));
@@ -48,7 +49,8 @@ private slots:
         QVERIFY(shown.err.isEmpty());
         const QStringList lines = shown.out.split(QLatin1Char('\n'));
         QCOMPARE(lines.first(), QStringLiteral("VELTRAMO[KORVIN:136 - 174 MHz][File Name:n.dat]"));
-        const QStringList vfo = lines.filter(QRegularExpression(QStringLiteral("^VFO "))).value(0).simplified().split(' ');
+        const QStringList vfo =
+            lines.filter(QRegularExpression(QStringLiteral("^VFO "))).value(0).simplified().split(' ');
         QCOMPARE(vfo.mid(0, 7), (QStringList{"VFO", "155.000000", "155.000000", "None", "None", "High", "Add"}));
         QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("^1 +155\\.000000"))).size(), 1);
         for (const char *region : {"OptionBlock", "KeyBlock", "ScanBlock", "DtmfBlock", "FleetSyncBlock", "FleetTable",
@@ -68,12 +70,13 @@ private slots:
     // Chinese value texts are two terminal cells wide per character; the columns stay aligned.
     void chineseColumnsLineUp()
     {
-        QVERIFY(cli({QStringLiteral("new"), QStringLiteral("--band"), QStringLiteral("2"), QStringLiteral("z.dat")}).exitCode == 0);
+        QVERIFY(cli({QStringLiteral("new"), QStringLiteral("--band"), QStringLiteral("2"), QStringLiteral("z.dat")})
+                    .exitCode == 0);
         QProcessEnvironment env = cliEnvironment();
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("zh_CN.UTF-8"));
         env.insert(QStringLiteral("LANG"), QStringLiteral("zh_CN.UTF-8"));
-        const Run shown = runCli({QStringLiteral("--config-dir"), path(QStringLiteral("config-zh")), QStringLiteral("show"),
-                                  path(QStringLiteral("z.dat"))},
+        const Run shown = runCli({QStringLiteral("--config-dir"), path(QStringLiteral("config-zh")),
+                                  QStringLiteral("show"), path(QStringLiteral("z.dat"))},
                                  env, m_dir.path());
         QCOMPARE(shown.exitCode, 0);
         const QStringList lines = shown.out.split(QLatin1Char('\n'));
@@ -104,9 +107,11 @@ private slots:
 
     void unreadableFiles_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("content"); // empty: no file at all
         QTest::newRow("short file") << QByteArray(8534, '\0');
         QTest::newRow("missing file") << QByteArray();
+        // clang-format on
     }
     void unreadableFiles()
     {

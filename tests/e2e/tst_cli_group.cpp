@@ -163,18 +163,19 @@ void TestCliGroup::groupWrite()
                  .hasMatch(),
              qPrintable(lines.at(0)));
     QVERIFY2(lines.at(1).startsWith(locked + QStringLiteral("  failed: PassWord Failure!  ")), qPrintable(lines.at(1)));
-    QVERIFY2(QRegularExpression(QStringLiteral("^%1  ZEPHA V300  ok  \\d+\\.\\d s$").arg(QRegularExpression::escape(good)))
-                 .match(lines.at(2))
-                 .hasMatch(),
-             qPrintable(lines.at(2)));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^%1  ZEPHA V300  ok  \\d+\\.\\d s$").arg(QRegularExpression::escape(good)))
+            .match(lines.at(2))
+            .hasMatch(),
+        qPrintable(lines.at(2)));
 
     QFile dat(m_dat);
     QVERIFY(dat.open(QIODevice::ReadOnly));
     const QByteArray datHash = QCryptographicHash::hash(dat.readAll(), QCryptographicHash::Sha256).toHex();
     QStringList ops;
     for (const QJsonObject &o : logLines()) {
-        ops << o.value("port").toString().section('/', -1) + ' ' + o.value("operation").toString() + ' '
-                + o.value("result").toString();
+        ops << o.value("port").toString().section('/', -1) + ' ' + o.value("operation").toString() + ' ' +
+                   o.value("result").toString();
         QCOMPARE(o.value("file").toString(), m_dat);
         QCOMPARE(o.value("sha256").toString(), QString::fromLatin1(datHash));
     }
@@ -191,6 +192,7 @@ void TestCliGroup::groupWrite()
 
 void TestCliGroup::usage_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("error");
     QTest::newRow("a port twice") << QStringList{"write", "--port", "/dev/a", "--port", "/dev/a", "X.dat"}
@@ -200,6 +202,7 @@ void TestCliGroup::usage_data()
     QTest::newRow("bad date") << QStringList{"log", "--since", "yesterday"} << "--since needs a date YYYY-MM-DD";
     QTest::newRow("one port only for read") << QStringList{"read", "--port", "/dev/a", "--port", "/dev/b", "X.dat"}
                                             << "--port may be given only once";
+    // clang-format on
 }
 
 void TestCliGroup::usage()

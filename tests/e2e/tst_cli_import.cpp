@@ -42,7 +42,8 @@ class TestCliImport : public QObject {
         QFile::remove(path(QStringLiteral("round.dat")));
         if (!writeFile(json, shown.out.toUtf8()))
             return {};
-        return cli(QStringList{QStringLiteral("import")} + extra + QStringList{json, path(QStringLiteral("round.dat"))});
+        return cli(QStringList{QStringLiteral("import")} + extra +
+                   QStringList{json, path(QStringLiteral("round.dat"))});
     }
 
 private slots:
@@ -50,9 +51,11 @@ private slots:
 
     void newDocumentsRoundTrip_data()
     {
+        // clang-format off
         QTest::addColumn<int>("band");
         for (int band = 0; band < 4; ++band)
             QTest::addRow("band %d", band) << band;
+        // clang-format on
     }
     void newDocumentsRoundTrip()
     {
@@ -140,6 +143,7 @@ private slots:
 
     void brokenFilesAreRefused_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("json");
         QTest::addColumn<QStringList>("errors");
         QTest::addColumn<QStringList>("options");
@@ -187,6 +191,7 @@ private slots:
         QTest::newRow("raw bytes of the wrong length")
             << QByteArray(R"({"message": {"line1": "A", "line1Raw": "41"}})")
             << QStringList{"message.line1Raw: expected 32 bytes in hex"} << force;
+        // clang-format on
     }
     void brokenFilesAreRefused()
     {
@@ -211,8 +216,10 @@ private slots:
         const QString raw = QStringLiteral("41420043") + QStringLiteral("00").repeated(28); // "AB", NUL, "C", NULs
         const QString in = path(QStringLiteral("raw.json"));
         const QString out = path(QStringLiteral("raw.dat"));
-        QVERIFY(writeFile(in, QStringLiteral(R"({"message": {"line1": "AB", "line1Raw": "%1", "line2": "XY", "line2Raw": "%1"}})")
-                                  .arg(raw).toUtf8()));
+        QVERIFY(writeFile(
+            in, QStringLiteral(R"({"message": {"line1": "AB", "line1Raw": "%1", "line2": "XY", "line2Raw": "%1"}})")
+                    .arg(raw)
+                    .toUtf8()));
         const CliRun r = cli({QStringLiteral("import"), in, out});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         const QByteArray file = bytesOf(out);

@@ -87,8 +87,8 @@ Run TestCliRadio::cli(const QStringList &args, const QString &password, const QS
     if (!password.isEmpty())
         env.insert(QStringLiteral("VELTRAMO_PASSWORD"), password);
     return runCli(QStringList{"--app-dir", appDir.isEmpty() ? QStringLiteral(VELTRAMO_TEST_DATA_DIR) : appDir,
-                              "--config-dir", m_dir.filePath("cfg")}
-                      + args,
+                              "--config-dir", m_dir.filePath("cfg")} +
+                      args,
                   env, QString(), input);
 }
 
@@ -199,12 +199,14 @@ void TestCliRadio::testModeCarriesTestData()
 
 void TestCliRadio::readChecksTheFileFirst_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("out"); // relative to the test's folder
     QTest::addColumn<QString>("reason");
     QTest::newRow("a folder") << "folder" << "folder is a folder, not a regular file";
     QTest::newRow("a missing folder") << "missing/radio.dat" << "missing does not exist";
     QTest::newRow("a read-only folder") << "readonly/radio.dat" << "readonly is not writable";
     QTest::newRow("a device") << "/dev/null" << "/dev/null is a device, not a regular file";
+    // clang-format on
 }
 
 void TestCliRadio::readChecksTheFileFirst()
@@ -266,12 +268,14 @@ void TestCliRadio::completedOnlyWhenSaved()
 
 void TestCliRadio::passwordFromStandardInput_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<int>("exitCode");
     QTest::newRow("the right one") << QByteArray("2468\n") << 0;
     QTest::newRow("CR LF, more lines after it") << QByteArray("2468\r\nsomething else\n") << 0;
     QTest::newRow("no line end") << QByteArray("2468") << 0;
     QTest::newRow("a wrong one") << QByteArray("1357\n") << 1;
+    // clang-format on
 }
 
 void TestCliRadio::passwordFromStandardInput()
@@ -282,7 +286,8 @@ void TestCliRadio::passwordFromStandardInput()
     const QString dat = m_dir.filePath(QStringLiteral("piped.dat"));
     QFile::remove(dat);
     // A wrong password in the environment: - takes the one of standard input instead.
-    const Run read = cli({"read", "--port=" + m_link, "--password", "-", dat}, QStringLiteral("1357"), QString(), input);
+    const Run read =
+        cli({"read", "--port=" + m_link, "--password", "-", dat}, QStringLiteral("1357"), QString(), input);
     QCOMPARE(read.exitCode, exitCode);
     if (exitCode == 0) {
         QCOMPARE(read.out, QStringLiteral("Read Data Completed.\n"));

@@ -50,6 +50,7 @@ private slots:
 
     void htmlSectionsAndLanguage_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QStringList>("expected");
@@ -61,6 +62,7 @@ private slots:
             << "en_US.UTF-8" << QStringList{"--sections", "dtmf,keys"} << QStringList{"Key Setting", "DTMF"};
         QTest::newRow("Chinese locale") << "zh_CN.UTF-8" << QStringList{"--sections=channels,broadcast"}
                                         << QStringList{"信道信息", "收音机"};
+        // clang-format on
     }
 
     void htmlSectionsAndLanguage()
@@ -83,6 +85,7 @@ private slots:
 
     void pdfOnEitherPaper_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QByteArray>("mediaBox");
         QTest::newRow("A4 by default") << QStringList{} << QByteArray("/MediaBox [0 0 595.000000 842.000000]");
@@ -90,6 +93,7 @@ private slots:
                                 << QByteArray("/MediaBox [0 0 612.000000 792.000000]");
         QTest::newRow("A4 in capitals") << QStringList{"--paper", "A4"}
                                         << QByteArray("/MediaBox [0 0 595.000000 842.000000]");
+        // clang-format on
     }
 
     void pdfOnEitherPaper()
@@ -109,6 +113,7 @@ private slots:
 
     void usageErrors_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("firstLine");
         QTest::newRow("no output") << QStringList{} << "give one of --pdf OUT.pdf and --html OUT.html";
@@ -121,6 +126,7 @@ private slots:
             << QStringList{"--html", "a.html", "--sections", "radioinfo"}
             << "unknown section radioinfo (known: channels,scan,options,keys,dtmf,fleetsync,messages,broadcast)";
         QTest::newRow("paper") << QStringList{"--html", "a.html", "--paper", "a5"} << "--paper must be a4 or letter";
+        // clang-format on
     }
 
     void usageErrors()

@@ -31,6 +31,7 @@ private slots:
 
     void usageErrors_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("message");    // the first line on stderr
         QTest::addColumn<QString>("usageOf");    // the usage line that follows: a command, or empty for the program
@@ -80,6 +81,7 @@ private slots:
             << "--password -: no password line on standard input" << "read";
         QTest::newRow("ports with an argument") << QStringList{"ports", "COM1"}
                                                 << "ports takes no arguments; COM1 is one too many" << "ports";
+        // clang-format on
     }
     void usageErrors()
     {
@@ -101,12 +103,14 @@ private slots:
     // Both spellings of an option's value, for the command's and the global options.
     void optionValueSpellings_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("args");
         QTest::newRow("--band VALUE") << QStringList{"new", "--band", "0", "spelled.dat"};
         QTest::newRow("--band=VALUE") << QStringList{"new", "--band=0", "spelled.dat"};
         QTest::newRow("options after the file") << QStringList{"new", "spelled.dat", "--band=0"};
         QTest::newRow("--app-dir=DIR after the command")
             << QStringList{"new", "--app-dir=" VELTRAMO_TEST_DATA_DIR, "--band", "0", "spelled.dat"};
+        // clang-format on
     }
     void optionValueSpellings()
     {
@@ -120,6 +124,7 @@ private slots:
 
     void help_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("usage"); // the first line
         QTest::addColumn<QStringList>("mentions");
@@ -150,6 +155,7 @@ private slots:
                                      << QStringList{"--json", "--trace FILE"};
         QTest::newRow("ports --help") << QStringList{"ports", "--help"} << "usage: veltramo-cli ports"
                                       << QStringList{"USB"};
+        // clang-format on
     }
     void help()
     {
@@ -167,9 +173,11 @@ private slots:
 
     void version_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("args");
         QTest::newRow("--version") << QStringList{"--version"};
         QTest::newRow("after a command") << QStringList{"ports", "--version"};
+        // clang-format on
     }
     void version()
     {

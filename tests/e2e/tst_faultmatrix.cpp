@@ -56,6 +56,7 @@ QProcess *TestFaultMatrix::startRadio(const QTemporaryDir &dir, const QStringLis
 
 void TestFaultMatrix::matrix_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("scenario");
     QTest::addColumn<QStringList>("radioArgs");
@@ -99,6 +100,7 @@ void TestFaultMatrix::matrix_data()
                 << QString::fromLatin1(f.name) << int(f.scenario) << f.args << ops[i] << (success ? 0 : 1) << message;
         }
     }
+    // clang-format on
 }
 
 void TestFaultMatrix::matrix()
@@ -130,8 +132,13 @@ void TestFaultMatrix::matrix()
     const QByteArray before = original.readAll();
     original.close();
 
-    QStringList args{QStringLiteral("--app-dir"), QStringLiteral(VELTRAMO_TEST_DATA_DIR), QStringLiteral("--config-dir"),
-                     dir.filePath(QStringLiteral("cfg")), operation, QStringLiteral("--port"), link};
+    QStringList args{QStringLiteral("--app-dir"),
+                     QStringLiteral(VELTRAMO_TEST_DATA_DIR),
+                     QStringLiteral("--config-dir"),
+                     dir.filePath(QStringLiteral("cfg")),
+                     operation,
+                     QStringLiteral("--port"),
+                     link};
     // The information read has no retry question; read and write retry once, then cancel.
     if (operation != QLatin1String("info"))
         args << QStringLiteral("--retries") << QStringLiteral("1") << dat;
@@ -154,10 +161,12 @@ void TestFaultMatrix::matrix()
         radio->waitForFinished(5000);
     }
 
-    QString result = !ended ? QStringLiteral("HANG")
-        : cli.exitStatus() != QProcess::NormalExit ? QStringLiteral("CRASH")
-        : cli.exitCode() == 0 ? QStringLiteral("success")
-        : QStringLiteral("failed: ") + (err.contains(message) ? message : err.trimmed().section(QLatin1Char('\n'), 0, 0));
+    QString result = !ended                                     ? QStringLiteral("HANG")
+                     : cli.exitStatus() != QProcess::NormalExit ? QStringLiteral("CRASH")
+                     : cli.exitCode() == 0
+                         ? QStringLiteral("success")
+                         : QStringLiteral("failed: ") +
+                               (err.contains(message) ? message : err.trimmed().section(QLatin1Char('\n'), 0, 0));
     if (exitCode == 0 && result == QLatin1String("success") && !message.isEmpty())
         result += QStringLiteral(": ") + message;
     g_table.append({fault, operation, result});

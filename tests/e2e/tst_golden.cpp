@@ -177,9 +177,11 @@ private slots:
 
     void newDocuments_data()
     {
+        // clang-format off
         QTest::addColumn<int>("band");
         for (int band = 0; band < 4; ++band)
             QTest::addRow("band %d", band) << band;
+        // clang-format on
     }
     void newDocuments()
     {

@@ -72,9 +72,11 @@ private slots:
     // and, while the channel table lasts, the table's header row at its head.
     void hundredChannelsPaginate_data()
     {
+        // clang-format off
         QTest::addColumn<Paper>("paper");
         QTest::newRow("A4") << Paper::A4;
         QTest::newRow("Letter") << Paper::Letter;
+        // clang-format on
     }
 
     void hundredChannelsPaginate()

@@ -16,8 +16,8 @@ namespace {
 constexpr double kKhz = 0.001;
 
 // Offset k steps away from a start frequency, then clamped to the band without messages.
-QString steppedFrequency(const ProgramState &state, const QString &startText, const QString &stepText, bool up,
-                         int k, int field)
+QString steppedFrequency(const ProgramState &state, const QString &startText, const QString &stepText, bool up, int k,
+                         int field)
 {
     const double step = numericValue(stepText) * kKhz * k;
     const double f = numericValue(startText) + (up ? step : -step);
@@ -43,10 +43,7 @@ void BatchRequest::setFunctions(const std::array<quint8, kBatchFlags> &flags)
         functions[i] = flags[i] != 0;
 }
 
-QString DefaultData(const QString &rData, const QString &rDef)
-{
-    return isNumeric(rData) ? rData : rDef;
-}
+QString DefaultData(const QString &rData, const QString &rDef) { return isNumeric(rData) ? rData : rDef; }
 
 QString StepData(const QString &rData)
 {
@@ -163,9 +160,7 @@ BatchRequest applyBatch(ProgramState &state, const BatchRequest &request)
         if (q.isOn(kBatchTx)) {
             QString tx;
             switch (q.txMode) {
-            case BatchTxMode::SameAsRx:
-                storeFrequencyDigits(r.txFreq, r.rxFreq.text());
-                break;
+            case BatchTxMode::SameAsRx: storeFrequencyDigits(r.txFreq, r.rxFreq.text()); break;
             case BatchTxMode::Offset: {
                 const double offset = numericValue(q.txOffsetText);
                 const double f = recordRx(state, r) + (q.txOffsetPlus ? offset : -offset);

@@ -23,9 +23,9 @@ enum BatchFunction : int {
     kBatchTalkAround = 16,
     kBatchReverse = 17,
 };
-inline constexpr std::array<int, 11> kActingBatchFunctions = {kBatchRx,      kBatchTx,      kBatchDecode,    kBatchEncode,
-                                                              kBatchTxPower, kBatchPttId,   kBatchSpacing,   kBatchBusyLock,
-                                                              kBatchScanAdd, kBatchTalkAround, kBatchReverse};
+inline constexpr std::array<int, 11> kActingBatchFunctions = {
+    kBatchRx,      kBatchTx,       kBatchDecode,  kBatchEncode,     kBatchTxPower, kBatchPttId,
+    kBatchSpacing, kBatchBusyLock, kBatchScanAdd, kBatchTalkAround, kBatchReverse};
 inline constexpr int kBatchLastChannel = 100;
 
 enum class BatchTxMode {

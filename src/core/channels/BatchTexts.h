@@ -11,15 +11,15 @@ namespace veltramo::batchtext {
 inline constexpr char kSection[] = "CHBatch";
 
 // Window and channel selection.
-inline constexpr int WindowCaption = 10000;   // "Batch Channel Edit"
-inline constexpr int ChannelFrame = 10001;    // "Channels"
-inline constexpr int AllChannels = 10002;     // option: all channels (1..100)
-inline constexpr int ChannelRange = 10003;    // option: a range
-inline constexpr int RangeFrom = 10004;       // label of the "from" box
-inline constexpr int RangeTo = 10005;         // label of the "to" box
-inline constexpr int DeleteOutside = 10006;   // check box: delete the channels outside the range
-inline constexpr int ValuesFrame = 10007;     // panel of the function values
-inline constexpr int FunctionsFrame = 10008;  // panel of the function-selection check boxes
+inline constexpr int WindowCaption = 10000;  // "Batch Channel Edit"
+inline constexpr int ChannelFrame = 10001;   // "Channels"
+inline constexpr int AllChannels = 10002;    // option: all channels (1..100)
+inline constexpr int ChannelRange = 10003;   // option: a range
+inline constexpr int RangeFrom = 10004;      // label of the "from" box
+inline constexpr int RangeTo = 10005;        // label of the "to" box
+inline constexpr int DeleteOutside = 10006;  // check box: delete the channels outside the range
+inline constexpr int ValuesFrame = 10007;    // panel of the function values
+inline constexpr int FunctionsFrame = 10008; // panel of the function-selection check boxes
 
 // Function captions: FunctionBase + flag index (0..19). The same text labels a function's controls
 // and its check box in the selection panel.
@@ -27,8 +27,8 @@ inline constexpr int FunctionBase = 10010;
 inline constexpr int functionCaption(int flagIndex) { return FunctionBase + flagIndex; }
 
 // Labels inside the function controls.
-inline constexpr int StartFrequency = 10030;  // RX start and TX own start
-inline constexpr int StepKhz = 10031;         // RX step and TX step
+inline constexpr int StartFrequency = 10030; // RX start and TX own start
+inline constexpr int StepKhz = 10031;        // RX step and TX step
 inline constexpr int DirectionUp = 10032;
 inline constexpr int DirectionDown = 10033;
 inline constexpr int TxSameAsRx = 10034;
@@ -38,8 +38,8 @@ inline constexpr int OffsetMinus = 10037;
 inline constexpr int TxOwnStart = 10038;
 inline constexpr int ToneLabel = 10039;
 inline constexpr int ToneStep = 10040;
-inline constexpr int ToneStepTick = 10041;    // the tick box of a tone function
-inline constexpr int ToneAscending = 10042;   // the three option buttons of a tone function
+inline constexpr int ToneStepTick = 10041;  // the tick box of a tone function
+inline constexpr int ToneAscending = 10042; // the three option buttons of a tone function
 inline constexpr int ToneDescending = 10043;
 inline constexpr int ToneFixed = 10044;
 
@@ -53,10 +53,10 @@ inline constexpr int FunctionButtonToFunctions = 29005; // shown while the value
 inline constexpr int FunctionButtonToValues = 29006;    // shown while the selection panel is up
 
 // Drop-down items, in list order (the list position is what Apply stores).
-inline constexpr int TxPowerItems = 15030;    // 2 items: Low, High
-inline constexpr int PttIdItems = 15032;      // 4 items: Off, BOT, EOT, Both
-inline constexpr int SpacingItems = 15036;    // 2 items: 12.5K(Narrow), 25K(Wide)
-inline constexpr int BusyLockItems = 15038;   // 4 items: Off, Carrier, Repeater, Option Signalling
+inline constexpr int TxPowerItems = 15030;  // 2 items: Low, High
+inline constexpr int PttIdItems = 15032;    // 4 items: Off, BOT, EOT, Both
+inline constexpr int SpacingItems = 15036;  // 2 items: 12.5K(Narrow), 25K(Wide)
+inline constexpr int BusyLockItems = 15038; // 4 items: Off, Carrier, Repeater, Option Signalling
 // Drop-downs of the functions without effect (flags 5, 9, 10, 11, 12): 2 items each.
 inline constexpr int Function5Items = 15042;
 inline constexpr int Function9Items = 15044;

@@ -16,13 +16,34 @@ namespace veltramo {
 namespace {
 
 enum Column {
-    Location, Name, FrequencyCol, Duplex, Offset, ToneMode, RToneFreq, CToneFreq, DtcsCode, DtcsPolarity,
-    RxDtcsCode, CrossMode, Mode, TStep, Skip, Power, Comment, UrCall, Rpt1Call, Rpt2Call, DvCode, ColumnCount
+    Location,
+    Name,
+    FrequencyCol,
+    Duplex,
+    Offset,
+    ToneMode,
+    RToneFreq,
+    CToneFreq,
+    DtcsCode,
+    DtcsPolarity,
+    RxDtcsCode,
+    CrossMode,
+    Mode,
+    TStep,
+    Skip,
+    Power,
+    Comment,
+    UrCall,
+    Rpt1Call,
+    Rpt2Call,
+    DvCode,
+    ColumnCount
 };
 
 const char *const kColumnNames[ColumnCount] = {
-    "Location", "Name", "Frequency", "Duplex", "Offset", "Tone", "rToneFreq", "cToneFreq", "DtcsCode", "DtcsPolarity",
-    "RxDtcsCode", "CrossMode", "Mode", "TStep", "Skip", "Power", "Comment", "URCALL", "RPT1CALL", "RPT2CALL", "DVCODE"};
+    "Location",  "Name",     "Frequency",    "Duplex",     "Offset",    "Tone",     "rToneFreq",
+    "cToneFreq", "DtcsCode", "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode",     "TStep",
+    "Skip",      "Power",    "Comment",      "URCALL",     "RPT1CALL",  "RPT2CALL", "DVCODE"};
 
 // Far more than 101 rows of any sensible spelling; a larger file is not a channel plan.
 constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
@@ -43,8 +64,8 @@ QString mhzText(qint64 hz)
 
 QString quoted(const QString &value)
 {
-    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\r'))
-        && !value.contains(QLatin1Char('\n')))
+    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\r')) &&
+        !value.contains(QLatin1Char('\n')))
         return value;
     return QLatin1Char('"') + QString(value).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
 }
@@ -246,9 +267,7 @@ QList<Record> splitRecords(const QString &text, QChar separator)
 // One data row being checked.
 class RowReader {
 public:
-    RowReader(const ProgramState &s, const Record &r, const QHash<int, int> &c) : state(s), record(r), columns(c)
-    {
-    }
+    RowReader(const ProgramState &s, const Record &r, const QHash<int, int> &c) : state(s), record(r), columns(c) {}
 
     bool has(Column c) const { return columns.contains(c); }
     // The cell's text; empty when the row is short or the column is missing.
@@ -277,7 +296,8 @@ public:
     {
         const std::optional<Frequency> f = Frequency::fromMhzText(text);
         if (!f)
-            refuse(c, text.isEmpty() ? QStringLiteral("missing") : QStringLiteral("%1 is not a number of MHz").arg(text));
+            refuse(c,
+                   text.isEmpty() ? QStringLiteral("missing") : QStringLiteral("%1 is not a number of MHz").arg(text));
         return f;
     }
 
@@ -300,7 +320,9 @@ public:
         const QString text = cellOr(c, fallback);
         bool ok = false;
         const int number = text.toInt(&ok, 10);
-        const int i = ok && number >= 0 ? int(dcsNumbers().indexOf(QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0')))) : -1;
+        const int i = ok && number >= 0
+                          ? int(dcsNumbers().indexOf(QStringLiteral("%1").arg(number, 3, 10, QLatin1Char('0'))))
+                          : -1;
         if (i < 0) {
             refuse(c, QStringLiteral("%1 is not a DCS code").arg(text));
             return std::nullopt;
@@ -334,8 +356,9 @@ void readTx(RowReader &row, Frequency rx, CsvChannel &ch)
         const std::optional<Frequency> offset = row.megahertz(Offset, row.cellOr(Offset, QStringLiteral("0")));
         if (!offset)
             return;
-        tx = duplex == QLatin1String("split") ? *offset
-                                              : Frequency{rx.hz + (duplex == QLatin1String("+") ? offset->hz : -offset->hz)};
+        tx = duplex == QLatin1String("split")
+                 ? *offset
+                 : Frequency{rx.hz + (duplex == QLatin1String("+") ? offset->hz : -offset->hz)};
     } else {
         row.refuse(Duplex, QStringLiteral("%1 is not \"\", +, -, split or off").arg(row.cell(Duplex)));
         return;
@@ -352,8 +375,9 @@ void readTones(RowReader &row, CsvChannel &ch)
     ch.tonesCarried = true;
     const QString mode = row.cell(ToneMode).toLower();
     const QString polarity = row.cellOr(DtcsPolarity, QStringLiteral("NN")).toUpper();
-    const bool polarityOk = polarity.size() == 2
-        && std::all_of(polarity.begin(), polarity.end(), [](QChar c) { return c == QLatin1Char('N') || c == QLatin1Char('R'); });
+    const bool polarityOk = polarity.size() == 2 && std::all_of(polarity.begin(), polarity.end(), [](QChar c) {
+                                return c == QLatin1Char('N') || c == QLatin1Char('R');
+                            });
     auto needPolarity = [&] {
         if (!polarityOk)
             row.refuse(DtcsPolarity, QStringLiteral("%1 is not NN, NR, RN or RR").arg(polarity));
@@ -374,10 +398,12 @@ void readTones(RowReader &row, CsvChannel &ch)
     } else if (mode == QLatin1String("tsql-r")) {
         take(row.ctcss(RToneFreq), ch.decode);
     } else if (mode == QLatin1String("dtcs")) {
-        const std::optional<ToneParts> code = needPolarity() ? row.dcs(DtcsCode, QStringLiteral("023"), polarity[0]) : std::nullopt;
+        const std::optional<ToneParts> code =
+            needPolarity() ? row.dcs(DtcsCode, QStringLiteral("023"), polarity[0]) : std::nullopt;
         if (code) {
             ch.encode = *code;
-            ch.decode = {polarity[1] == QLatin1Char('R') ? ToneFamily::DcsInverted : ToneFamily::DcsNormal, code->index};
+            ch.decode = {polarity[1] == QLatin1Char('R') ? ToneFamily::DcsInverted : ToneFamily::DcsNormal,
+                         code->index};
         }
     } else if (mode == QLatin1String("dtcs-r")) {
         if (needPolarity())
@@ -386,7 +412,9 @@ void readTones(RowReader &row, CsvChannel &ch)
         // Without the CrossMode column a cross row takes the column's own filler, Tone->Tone.
         const QString cross = row.cellOr(CrossMode, QStringLiteral("Tone->Tone"));
         const QStringList sides = cross.toLower().split(QStringLiteral("->"));
-        auto known = [](const QString &s) { return s.isEmpty() || s == QLatin1String("tone") || s == QLatin1String("dtcs"); };
+        auto known = [](const QString &s) {
+            return s.isEmpty() || s == QLatin1String("tone") || s == QLatin1String("dtcs");
+        };
         if (sides.size() != 2 || !known(sides[0]) || !known(sides[1]) || (sides[0].isEmpty() && sides[1].isEmpty())) {
             row.refuse(CrossMode, QStringLiteral("%1 is not one of Tone->Tone, Tone->DTCS, DTCS->Tone, DTCS->DTCS, "
                                                  "Tone->, DTCS->, ->Tone, ->DTCS")
@@ -541,7 +569,9 @@ CsvImport readChannelCsv(const ProgramState &state, const QByteArray &bytes, boo
             if (!ok || ch.location < 0 || ch.location > 100)
                 row.refuse(Location, QStringLiteral("%1 is not a channel number 0 - 100").arg(row.cell(Location)));
             else if (lineOfLocation.contains(ch.location))
-                row.refuse(Location, QStringLiteral("%1 is given twice (line %2)").arg(ch.location).arg(lineOfLocation[ch.location]));
+                row.refuse(
+                    Location,
+                    QStringLiteral("%1 is given twice (line %2)").arg(ch.location).arg(lineOfLocation[ch.location]));
             else
                 lineOfLocation.insert(ch.location, record.line);
         }
@@ -593,8 +623,8 @@ bool applyChannelCsv(ProgramState &state, const QList<CsvChannel> &channels)
                 SetChannelTone(r, kFieldEncode, toneCode(ch.encode));
         }
         // After the tones: clearing TX clears the encode tone with it.
-        if (ch.txCarried
-            && (Frequency::fromDigits(r.txFreq.read()) != ch.tx || (!ch.tx && r.encodeTone.read() != kNoTone)))
+        if (ch.txCarried &&
+            (Frequency::fromDigits(r.txFreq.read()) != ch.tx || (!ch.tx && r.encodeTone.read() != kNoTone)))
             SetChannelFrequency(r, kFieldTx, ch.tx);
         if (ch.spacing && r.spacing != *ch.spacing)
             SetChannelNumber(state, r, kFieldSpacing, *ch.spacing);

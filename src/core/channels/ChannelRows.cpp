@@ -14,7 +14,8 @@ namespace {
 constexpr qint16 kNoPriority = 255;
 
 // Gives every used memory channel the number `renumber` returns (and the priority channel with it).
-template <typename F> void renumberChannels(ProgramState &state, F renumber)
+template <typename F>
+void renumberChannels(ProgramState &state, F renumber)
 {
     RadioImage &img = state.working;
     for (int i = 0; i < img.usedChannels(); ++i) {

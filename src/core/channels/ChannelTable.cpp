@@ -102,11 +102,13 @@ void RecheckChannelFrequencies(ProgramState &state)
     for (int i = 0; i < img.usedChannels(); ++i) {
         ChannelRecord &r = img.channels[i];
         if (hasFrequency(r.rxFreq)) {
-            const QString t = CheckedFrequencyText(state, FrequencyTextFromDigits(state, r.rxFreq.text()), kFieldRx, false);
+            const QString t =
+                CheckedFrequencyText(state, FrequencyTextFromDigits(state, r.rxFreq.text()), kFieldRx, false);
             storeFrequencyDigits(r.rxFreq, FrequencyDigitsFromText(state, t));
         }
         if (hasFrequency(r.txFreq)) {
-            const QString t = CheckedFrequencyText(state, FrequencyTextFromDigits(state, r.txFreq.text()), kFieldTx, false);
+            const QString t =
+                CheckedFrequencyText(state, FrequencyTextFromDigits(state, r.txFreq.text()), kFieldTx, false);
             storeFrequencyDigits(r.txFreq, FrequencyDigitsFromText(state, t));
         }
     }

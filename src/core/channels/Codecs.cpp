@@ -58,10 +58,7 @@ int indexOfIn(const QStringList &list, const QString &text, int from, int to)
     return -1;
 }
 
-int indexOf(const QStringList &items, const QString &text)
-{
-    return items.indexOf(text);
-}
+int indexOf(const QStringList &items, const QString &text) { return items.indexOf(text); }
 
 QString itemAt(const QStringList &items, int value)
 {
@@ -72,10 +69,7 @@ bool hasDecodeTone(const ChannelRecord &r) { return r.decodeTone.read() != kNoTo
 
 } // namespace
 
-QString ChannelText(int channelNo)
-{
-    return channelNo == 0 ? QStringLiteral("VFO") : QString::number(channelNo);
-}
+QString ChannelText(int channelNo) { return channelNo == 0 ? QStringLiteral("VFO") : QString::number(channelNo); }
 
 int FindChannel(const ProgramState &state, int channelNo)
 {
@@ -129,8 +123,9 @@ namespace {
 Notice outOfRange(const ProgramState &state, int field)
 {
     static constexpr LangText kRange{"Allowed: %1 - %2 MHz", "允许范围：%1 - %2 MHz"};
-    return Notice::warning(state.text(txt::OutOfRange),
-                           state.text(kRange).arg(formatFixed(state.lowLimit, 3, 6), formatFixed(upperEdge(state, field), 3, 6)));
+    return Notice::warning(
+        state.text(txt::OutOfRange),
+        state.text(kRange).arg(formatFixed(state.lowLimit, 3, 6), formatFixed(upperEdge(state, field), 3, 6)));
 }
 } // namespace
 
@@ -279,7 +274,10 @@ QString toneCode(ToneParts parts)
 {
     if (parts.family == ToneFamily::None)
         return QString::fromLatin1(kNoTone);
-    return QStringLiteral("%1%2").arg(int(parts.family), 2, 10, QLatin1Char('0')).arg(parts.index, 2, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("%1%2")
+        .arg(int(parts.family), 2, 10, QLatin1Char('0'))
+        .arg(parts.index, 2, 16, QLatin1Char('0'))
+        .toUpper();
 }
 
 QStringList ctcssTexts() { return toneTexts().mid(kCtcssFirst, kDcsNormalFirst - kCtcssFirst); }
@@ -312,7 +310,10 @@ QString FieldText(const ProgramState &state, const ChannelRecord &r, int fieldId
     case 3: return ToneTextFromCode(state, r.decodeTone.text());
     case 4: return ToneTextFromCode(state, r.encodeTone.text());
     case 5: return itemAt(txt::TxPowerItems(lang), shownTxPower(r));
-    case 6: return r.scanAdd == 1 ? txt::ScanAddItems.items[0](lang) : r.scanAdd == 0 ? txt::ScanAddItems.items[1](lang) : QString();
+    case 6:
+        return r.scanAdd == 1   ? txt::ScanAddItems.items[0](lang)
+               : r.scanAdd == 0 ? txt::ScanAddItems.items[1](lang)
+                                : QString();
     case 7: return itemAt(txt::OptSignalItems(lang), r.optSignal);
     case 8: return itemAt(txt::PttIdItems(lang), r.pttId);
     case 9: return itemAt(txt::SpacingItems(lang), r.spacing);
@@ -359,8 +360,8 @@ bool SetChannelNumber(ProgramState &state, ChannelRecord &r, int fieldId, int va
     if (!f || f->codec != Codec::Number || value < -32768 || value > 32767)
         return false;
     // Lists take their positions only; the plain number fields take what the grid enters.
-    if ((f->items || fieldId == kFieldScan || fieldId == kFieldUnmute || fieldId == kFieldAutodial)
-        && (value < f->min || value > f->max))
+    if ((f->items || fieldId == kFieldScan || fieldId == kFieldUnmute || fieldId == kFieldAutodial) &&
+        (value < f->min || value > f->max))
         return false;
     setNumber(*f, &r, value);
     switch (fieldId) {
@@ -377,8 +378,7 @@ bool SetChannelNumber(ProgramState &state, ChannelRecord &r, int fieldId, int va
         }
         repeaterNeedsDecode(r);
         break;
-    default:
-        break;
+    default: break;
     }
     return true;
 }
@@ -431,8 +431,7 @@ bool SetFieldFromText(ProgramState &state, ChannelRecord &r, int fieldId, const 
         r.txUnset = 0;
         return true;
     case kFieldDecode:
-    case kFieldEncode:
-        return SetChannelTone(r, fieldId, ToneCodeFromText(state, text));
+    case kFieldEncode: return SetChannelTone(r, fieldId, ToneCodeFromText(state, text));
     case kFieldScan: {
         const int position = indexOf(txt::ScanAddItems(lang), text);
         return position >= 0 && SetChannelNumber(state, r, fieldId, position == 0 ? 1 : 0);
@@ -441,10 +440,8 @@ bool SetFieldFromText(ProgramState &state, ChannelRecord &r, int fieldId, const 
         const int position = indexOf(unmuteTexts(lang, hasDecodeTone(r)), text);
         return position >= 0 && SetChannelNumber(state, r, fieldId, position);
     }
-    case kFieldAutodial:
-        return isNumeric(text) && SetChannelNumber(state, r, fieldId, numberOfText(text) - 1);
-    default:
-        break;
+    case kFieldAutodial: return isNumeric(text) && SetChannelNumber(state, r, fieldId, numberOfText(text) - 1);
+    default: break;
     }
     const FieldDef *f = channelFieldByGridId(fieldId);
     if (f && f->items) {

@@ -171,9 +171,10 @@ bool PendingFile::prepare(const QString &path, const QByteArray &bytes, QString 
     if (m_target.isEmpty())
         return false;
     // A replaced file keeps its permissions; a new one gets the usual ones.
-    const QFileDevice::Permissions perms = QFileInfo::exists(m_target)
-        ? QFile::permissions(m_target)
-        : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions perms =
+        QFileInfo::exists(m_target)
+            ? QFile::permissions(m_target)
+            : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
     const QFileInfo target(m_target);
     if (temporaryPath.isEmpty()) {
@@ -194,7 +195,7 @@ bool PendingFile::prepare(const QString &path, const QByteArray &bytes, QString 
 
     if (m_temporary->write(bytes) != bytes.size() || !syncToDisk(*m_temporary))
         return setError(error, m_temporary->errorString().isEmpty() ? QStringLiteral("write failed")
-                                                                     : m_temporary->errorString());
+                                                                    : m_temporary->errorString());
     m_temporary->setPermissions(perms);
     m_temporary->close();
     return true;

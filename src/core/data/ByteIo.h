@@ -16,7 +16,10 @@ public:
 
 private:
     template <typename T>
-    void put(T v) { m_out.append(reinterpret_cast<const char *>(&v), sizeof v); }
+    void put(T v)
+    {
+        m_out.append(reinterpret_cast<const char *>(&v), sizeof v);
+    }
     QByteArray &m_out;
 };
 

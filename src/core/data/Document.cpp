@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-
 namespace veltramo {
 
 namespace {
@@ -83,7 +82,8 @@ void applyImageDefaults(ProgramState &state)
 {
     RadioImage &img = state.working;
     img.channelCount = 0;
-    const QString middle = CheckedFrequencyText(state, formatFixed((state.lowLimit + state.highLimit) / 2, 3, 6), kFieldRx, false);
+    const QString middle =
+        CheckedFrequencyText(state, formatFixed((state.lowLimit + state.highLimit) / 2, 3, 6), kFieldRx, false);
     NewChannel(state, 0, middle);
     NewChannel(state, 1, middle);
 
@@ -168,9 +168,9 @@ Outcome WriteDataFile(ProgramState &state, const QString &path)
     PendingFile data, companion;
     const QString ted = state.testMode ? companionPath(path) : QString();
     QString error;
-    if (!data.prepare(path, serialize(state.working), &error)
-        || (!ted.isEmpty() && !companion.prepare(ted, encodeTedFile(state.testDataWorking), &error))
-        || !data.commit(&error) || (!ted.isEmpty() && !companion.commit(&error)))
+    if (!data.prepare(path, serialize(state.working), &error) ||
+        (!ted.isEmpty() && !companion.prepare(ted, encodeTedFile(state.testDataWorking), &error)) ||
+        !data.commit(&error) || (!ted.isEmpty() && !companion.commit(&error)))
         return fileError(state, error);
     // Only a file that was really written becomes the reference of the modified test.
     CopyWorkingToSaved(state);
@@ -202,8 +202,8 @@ QString mainCaption(const ProgramState &state)
 
 QString templatePath(const ProgramState &state)
 {
-    return QDir(state.appDir).filePath(
-        QStringLiteral("Init/%1_%2.dat").arg(state.modelName).arg(BandCodeOfText(state.bandText)));
+    return QDir(state.appDir)
+        .filePath(QStringLiteral("Init/%1_%2.dat").arg(state.modelName).arg(BandCodeOfText(state.bandText)));
 }
 
 QString fallbackTemplatePath(const ProgramState &state)

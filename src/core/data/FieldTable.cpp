@@ -22,7 +22,10 @@ namespace {
 using S = ShowSection;
 
 template <int K>
-void *keyAt(void *record) { return &static_cast<KeyBlock *>(record)->key[K]; }
+void *keyAt(void *record)
+{
+    return &static_cast<KeyBlock *>(record)->key[K];
+}
 
 constexpr FieldDef keyField(const char *name, void *(*at)(void *))
 {
@@ -36,6 +39,8 @@ void *sameRecord(void *record) { return record; }
 
 // ---- The channel record ---------------------------------------------------------------------
 
+// The tables keep one entry a line, however long: a field is read across, not down.
+// clang-format off
 constexpr FieldDef kChannelFields[] = {
     field<&ChannelRecord::channelNo>("channelNo").range(0, 100),
     field<&ChannelRecord::marker>("marker"),
@@ -247,6 +252,7 @@ const RegionDef kRegions[] = {
      nullptr, "Presets"},
     {"", RegionShape::Inline, kTailFields, &wholeImage},
 };
+// clang-format on
 
 template <typename T>
 T load(const void *p)
@@ -256,23 +262,25 @@ T load(const void *p)
     return v;
 }
 template <typename T>
-void store(void *p, T v) { std::memcpy(p, &v, sizeof v); }
+void store(void *p, T v)
+{
+    std::memcpy(p, &v, sizeof v);
+}
 
 bool sameField(const FieldDef &f, const void *a, const void *b)
 {
     switch (f.compare) {
     case Compare::DtmfReadBack: {
         const QByteArray x = bytesOf(f, a), y = bytesOf(f, b);
-        return StoredToDtmf(fromFieldBytes(readTextBytes(x.constData(), int(x.size()))))
-            == StoredToDtmf(fromFieldBytes(readTextBytes(y.constData(), int(y.size()))));
+        return StoredToDtmf(fromFieldBytes(readTextBytes(x.constData(), int(x.size())))) ==
+               StoredToDtmf(fromFieldBytes(readTextBytes(y.constData(), int(y.size()))));
     }
     case Compare::Hundredths: {
         const double x = roundHalfEven(realOf(f, a) * 100), y = roundHalfEven(realOf(f, b) * 100);
         // A damaged preset (not a number) equals itself, so an untouched file never counts as modified.
         return x == y || (std::isnan(x) && std::isnan(y));
     }
-    case Compare::Bytes:
-        break;
+    case Compare::Bytes: break;
     }
     return bytesOf(f, a) == bytesOf(f, b);
 }

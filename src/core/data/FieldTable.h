@@ -54,16 +54,16 @@ enum class ShowSection : quint8 { None, Option, Key, Scan, Dtmf, FleetSync, Mess
 struct FieldDef {
     const char *name = nullptr; // the name in JSON and, unless showName is set, in `show`
     Storage storage = Storage::I16;
-    int length = 2;                       // bytes in the data file
-    void *(*at)(void *record) = nullptr;  // the field within its record
+    int length = 2;                      // bytes in the data file
+    void *(*at)(void *record) = nullptr; // the field within its record
     Codec codec = Codec::Number;
     int min = 0, max = -1; // accepted Number values; max < min: anything the field holds
     TextEnd textEnd = TextEnd::Nul;
     Chars chars = Chars::Any;
     int minLength = 0;
     bool hasDefault = false;
-    double defaultValue = 0;            // numbers and presets
-    const char *defaultText = nullptr;  // texts, written by the field's own rule or `defaultEnd`
+    double defaultValue = 0;           // numbers and presets
+    const char *defaultText = nullptr; // texts, written by the field's own rule or `defaultEnd`
     TextEnd defaultEnd = TextEnd::Nul;
     const LangText *caption = nullptr;
     const LangText *items = nullptr; // list items, position = stored value
@@ -72,16 +72,33 @@ struct FieldDef {
     Compare compare = Compare::Bytes;
     ShowSection section = ShowSection::None;
     const char *showName = nullptr;
-    int controlId = 0;                // the identifier its window's control stores it by
-    int gridId = 0;                   // channel fields: the grid's field number
+    int controlId = 0;                  // the identifier its window's control stores it by
+    int gridId = 0;                     // channel fields: the grid's field number
     const char *columnHeader = nullptr; // channel fields shown by `show`, in column order
     int columnOrder = 0;
     int columnWidth = 0;
 
     // Entry builders, so that a table row reads as a sentence.
-    constexpr FieldDef range(int lo, int hi) const { FieldDef f = *this; f.min = lo; f.max = hi; return f; }
-    constexpr FieldDef as(Codec c) const { FieldDef f = *this; f.codec = c; return f; }
-    constexpr FieldDef byDefault(double v) const { FieldDef f = *this; f.hasDefault = true; f.defaultValue = v; return f; }
+    constexpr FieldDef range(int lo, int hi) const
+    {
+        FieldDef f = *this;
+        f.min = lo;
+        f.max = hi;
+        return f;
+    }
+    constexpr FieldDef as(Codec c) const
+    {
+        FieldDef f = *this;
+        f.codec = c;
+        return f;
+    }
+    constexpr FieldDef byDefault(double v) const
+    {
+        FieldDef f = *this;
+        f.hasDefault = true;
+        f.defaultValue = v;
+        return f;
+    }
     constexpr FieldDef byDefault(const char *t, TextEnd end) const
     {
         FieldDef f = *this;
@@ -90,7 +107,12 @@ struct FieldDef {
         f.defaultEnd = end;
         return f;
     }
-    constexpr FieldDef ends(TextEnd e) const { FieldDef f = *this; f.textEnd = e; return f; }
+    constexpr FieldDef ends(TextEnd e) const
+    {
+        FieldDef f = *this;
+        f.textEnd = e;
+        return f;
+    }
     constexpr FieldDef only(Chars c, int minimumLength = 0) const
     {
         FieldDef f = *this;
@@ -98,7 +120,12 @@ struct FieldDef {
         f.minLength = minimumLength;
         return f;
     }
-    constexpr FieldDef captioned(const LangText &c) const { FieldDef f = *this; f.caption = &c; return f; }
+    constexpr FieldDef captioned(const LangText &c) const
+    {
+        FieldDef f = *this;
+        f.caption = &c;
+        return f;
+    }
     template <int N>
     constexpr FieldDef listed(const LangList<N> &l) const
     {
@@ -115,8 +142,18 @@ struct FieldDef {
         f.radio = RadioByte{address, readMaximum, replacement, rule};
         return f;
     }
-    constexpr FieldDef control(int id) const { FieldDef f = *this; f.controlId = id; return f; }
-    constexpr FieldDef compared(Compare c) const { FieldDef f = *this; f.compare = c; return f; }
+    constexpr FieldDef control(int id) const
+    {
+        FieldDef f = *this;
+        f.controlId = id;
+        return f;
+    }
+    constexpr FieldDef compared(Compare c) const
+    {
+        FieldDef f = *this;
+        f.compare = c;
+        return f;
+    }
     constexpr FieldDef shown(ShowSection s, const char *label = nullptr) const
     {
         FieldDef f = *this;
@@ -145,13 +182,21 @@ namespace fielddetail {
 template <typename T>
 struct StorageOf;
 template <>
-struct StorageOf<qint16> { static constexpr Storage value = Storage::I16; };
+struct StorageOf<qint16> {
+    static constexpr Storage value = Storage::I16;
+};
 template <>
-struct StorageOf<qint32> { static constexpr Storage value = Storage::I32; };
+struct StorageOf<qint32> {
+    static constexpr Storage value = Storage::I32;
+};
 template <>
-struct StorageOf<double> { static constexpr Storage value = Storage::F64; };
+struct StorageOf<double> {
+    static constexpr Storage value = Storage::F64;
+};
 template <int N>
-struct StorageOf<FixedText<N>> { static constexpr Storage value = Storage::Text; };
+struct StorageOf<FixedText<N>> {
+    static constexpr Storage value = Storage::Text;
+};
 
 template <auto Member>
 struct MemberOf;
@@ -196,7 +241,7 @@ struct RegionDef {
     RegionShape shape;
     std::span<const FieldDef> fields;
     void *(*record)(RadioImage &image, int slot); // slot 0 for single records
-    int slotCount = 1;                               // Slots and Values regions: how many
+    int slotCount = 1;                            // Slots and Values regions: how many
     qint16 RadioImage::*count = nullptr;          // Slots regions: the count of used slots
     // `show`: the heading of a list (the label of a Values line), the label of a row (with the
     // key) and whether the values of a row are printed with their names.

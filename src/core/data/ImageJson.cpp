@@ -27,8 +27,7 @@ QByteArray readBack(const FieldDef &f, const void *rec)
 QJsonValue valueOf(const FieldDef &f, const void *rec)
 {
     switch (f.codec) {
-    case Codec::Number:
-        return QJsonValue(numberOf(f, rec));
+    case Codec::Number: return QJsonValue(numberOf(f, rec));
     case Codec::Preset: {
         const double v = realOf(f, rec);
         return std::isfinite(v) ? QJsonValue(v) : QJsonValue();
@@ -37,11 +36,9 @@ QJsonValue valueOf(const FieldDef &f, const void *rec)
         const auto hz = Frequency::fromDigits(readBack(f, rec));
         return hz ? QJsonValue(hz->hz) : QJsonValue();
     }
-    case Codec::DtmfCode:
-        return StoredToDtmf(fromFieldBytes(readBack(f, rec)));
+    case Codec::DtmfCode: return StoredToDtmf(fromFieldBytes(readBack(f, rec)));
     case Codec::Tone:
-    case Codec::Text:
-        break;
+    case Codec::Text: break;
     }
     return fromFieldBytes(readBack(f, rec));
 }
@@ -78,8 +75,7 @@ QString store(const FieldDef &f, const QJsonValue &v, void *rec)
     }
     case Codec::Tone:
     case Codec::Text:
-    case Codec::DtmfCode:
-        break;
+    case Codec::DtmfCode: break;
     }
     if (!v.isString())
         return QStringLiteral("expected a text");
@@ -291,8 +287,7 @@ private:
     {
         const QString name = QLatin1String(r.name);
         switch (r.shape) {
-        case RegionShape::Inline:
-            return;
+        case RegionShape::Inline: return;
         case RegionShape::Object:
             if (!value.isObject())
                 return error(name, QStringLiteral("expected an object"));
@@ -362,9 +357,7 @@ QJsonObject imageToJson(const RadioImage &image)
             for (const FieldDef &f : r.fields)
                 putField(out, f, r.record(img, 0));
             break;
-        case RegionShape::Object:
-            out.insert(name, recordJson(r, img, 0));
-            break;
+        case RegionShape::Object: out.insert(name, recordJson(r, img, 0)); break;
         case RegionShape::Slots: {
             QJsonArray entries;
             for (int i = 0; i < r.slotCount; ++i)

@@ -19,9 +19,9 @@ int findSlot(const Slots &entries, int used, Key key, int value)
 
 bool RadioImage::countsValid() const
 {
-    return channelCount >= 0 && channelCount <= kChannelSlots && autodialCount >= 0
-        && autodialCount <= kAutodialSlots && testFreqCount >= 0 && testFreqCount <= kTestFreqSlots
-        && fleetCount >= 0 && fleetCount <= kFleetSlots;
+    return channelCount >= 0 && channelCount <= kChannelSlots && autodialCount >= 0 &&
+           autodialCount <= kAutodialSlots && testFreqCount >= 0 && testFreqCount <= kTestFreqSlots &&
+           fleetCount >= 0 && fleetCount <= kFleetSlots;
 }
 
 QByteArray serialize(const RadioImage &image)
@@ -53,17 +53,21 @@ std::optional<RadioImage> deserialize(const QByteArray &bytes)
 
 int findAutodialSlot(const RadioImage &image, int memoryNo)
 {
-    return findSlot(image.autodial, image.usedAutodial(), [](auto &e) { return e.memoryNo; }, memoryNo);
+    return findSlot(
+        image.autodial, image.usedAutodial(), [](auto &e) { return e.memoryNo; }, memoryNo);
 }
 
 int findFleetSlot(const RadioImage &image, int row)
 {
-    return findSlot(image.fleet, image.usedFleet(), [](auto &e) { return e.row; }, row);
+    return findSlot(
+        image.fleet, image.usedFleet(), [](auto &e) { return e.row; }, row);
 }
 
 int findChannelSlot(const RadioImage &image, int channelNo)
 {
-    return findSlot(image.channels, image.usedChannels(), [](auto &e) { return e.channelNo; }, channelNo) - 1;
+    return findSlot(
+               image.channels, image.usedChannels(), [](auto &e) { return e.channelNo; }, channelNo) -
+           1;
 }
 
 } // namespace veltramo

@@ -23,22 +23,22 @@ inline constexpr char kNoFrequency[] = "FFFFFFFFF";
 inline constexpr char kNoTone[] = "FFFF";
 
 struct ChannelRecord {
-    qint16 channelNo = 0;      // 0 = VFO, 1..100; the key a slot is found by
-    qint16 marker = 0;         // 1 for every stored channel
-    FixedText<9> rxFreq;       // frequency digits
-    FixedText<9> txFreq;       // frequency digits, "FFFFFFFFF" = none
+    qint16 channelNo = 0; // 0 = VFO, 1..100; the key a slot is found by
+    qint16 marker = 0;    // 1 for every stored channel
+    FixedText<9> rxFreq;  // frequency digits
+    FixedText<9> txFreq;  // frequency digits, "FFFFFFFFF" = none
     qint16 spare = 0;
-    qint16 txUnset = 0;        // 1 on a new channel and after TX is cleared
-    FixedText<4> decodeTone;   // tone code, "FFFF" = none
+    qint16 txUnset = 0;      // 1 on a new channel and after TX is cleared
+    FixedText<4> decodeTone; // tone code, "FFFF" = none
     FixedText<4> encodeTone;
-    qint16 spacing = 0;        // 0 narrow, 1 wide
-    qint16 scanAdd = 0;        // 1 add, 0 del
-    qint16 busyLock = 0;       // 0 off, 1 carrier, 2 repeater, 3 option signalling
-    qint16 txPower = 0;        // 0 low, 1 high
-    qint16 optSignal = 0;      // 0 none, 1 DTMF, 2 FleetSync
-    qint16 sqlUnmute = 0;      // 0..2
-    qint16 pttId = 0;          // 0 off, 1 BOT, 2 EOT, 3 both
-    qint16 autodial = 0;       // memory number - 1
+    qint16 spacing = 0;   // 0 narrow, 1 wide
+    qint16 scanAdd = 0;   // 1 add, 0 del
+    qint16 busyLock = 0;  // 0 off, 1 carrier, 2 repeater, 3 option signalling
+    qint16 txPower = 0;   // 0 low, 1 high
+    qint16 optSignal = 0; // 0 none, 1 DTMF, 2 FleetSync
+    qint16 sqlUnmute = 0; // 0..2
+    qint16 pttId = 0;     // 0 off, 1 BOT, 2 EOT, 3 both
+    qint16 autodial = 0;  // memory number - 1
     qint16 reservedA = 0;
     qint16 reservedB = 0;
     qint16 reverse = 0;
@@ -54,40 +54,40 @@ struct ModelRecord {
 };
 
 struct OptionBlock {
-    qint16 SqlLevel = 0;       // +0
-    qint16 BatterySave = 0;    // +2
-    qint16 VoxLevel = 0;       // +4
-    qint16 TotTime = 0;        // +6
-    qint16 TotWarnTime = 0;    // +8
-    qint16 Beep = 0;           // +10
-    qint16 CallResponse = 0;   // +12
-    qint16 WorkMode = 0;       // +14
-    qint16 StepIndex = 0;      // +16
-    qint16 SimKey = 0;         // +18
-    qint16 VoicePrompt = 0;    // +20
-    qint16 Sq0 = 0;            // +22
-    qint16 Sq1 = 0;            // +24
-    qint16 CrystalIndex = 0;   // +26
-    qint16 TailSelect = 0;     // +28
-    qint16 TotReKeyTime = 0;   // +30
-    qint16 TotResetTime = 0;   // +32
-    qint16 TbstFreq = 0;       // +34
-    qint16 SqlTailElim = 0;    // +36
-    qint16 MicSens = 0;        // +38
-    qint16 ScramblerAct = 0;   // +40
-    qint16 ScramblerBackup = 0;// +42
-    qint16 PttIdType = 0;      // +44
-    qint16 PttIdMode = 0;      // +46
-    FixedText<16> BotCode;     // +48
-    FixedText<16> EotCode;     // +64
-    qint16 VoxOn = 0;          // +80
-    qint16 VoxDelay = 0;       // +82
-    qint16 CancelOp = 0;       // +84
-    qint16 VoxProceedTone = 0; // +86
-    qint16 VoxInhibitRx = 0;   // +88
-    qint16 CloneMode = 0;      // +90
-    qint16 CallOn = 0;         // +92
-    qint16 BandExt = 0;        // +94
+    qint16 SqlLevel = 0;        // +0
+    qint16 BatterySave = 0;     // +2
+    qint16 VoxLevel = 0;        // +4
+    qint16 TotTime = 0;         // +6
+    qint16 TotWarnTime = 0;     // +8
+    qint16 Beep = 0;            // +10
+    qint16 CallResponse = 0;    // +12
+    qint16 WorkMode = 0;        // +14
+    qint16 StepIndex = 0;       // +16
+    qint16 SimKey = 0;          // +18
+    qint16 VoicePrompt = 0;     // +20
+    qint16 Sq0 = 0;             // +22
+    qint16 Sq1 = 0;             // +24
+    qint16 CrystalIndex = 0;    // +26
+    qint16 TailSelect = 0;      // +28
+    qint16 TotReKeyTime = 0;    // +30
+    qint16 TotResetTime = 0;    // +32
+    qint16 TbstFreq = 0;        // +34
+    qint16 SqlTailElim = 0;     // +36
+    qint16 MicSens = 0;         // +38
+    qint16 ScramblerAct = 0;    // +40
+    qint16 ScramblerBackup = 0; // +42
+    qint16 PttIdType = 0;       // +44
+    qint16 PttIdMode = 0;       // +46
+    FixedText<16> BotCode;      // +48
+    FixedText<16> EotCode;      // +64
+    qint16 VoxOn = 0;           // +80
+    qint16 VoxDelay = 0;        // +82
+    qint16 CancelOp = 0;        // +84
+    qint16 VoxProceedTone = 0;  // +86
+    qint16 VoxInhibitRx = 0;    // +88
+    qint16 CloneMode = 0;       // +90
+    qint16 CallOn = 0;          // +92
+    qint16 BandExt = 0;         // +94
     bool operator==(const OptionBlock &) const = default;
 };
 
@@ -129,8 +129,8 @@ struct DtmfBlock {
 };
 
 struct FleetSyncBlock {
-    qint16 OwnFleet = 0;      // 255 = none, else fleet - 99
-    qint32 OwnId = 0;         // 0 = none, else ID - 999
+    qint16 OwnFleet = 0; // 255 = none, else fleet - 99
+    qint32 OwnId = 0;    // 0 = none, else ID - 999
     qint16 FsBaudRate = 0;
     qint32 DataTxDelay = 0;
     qint32 MsgModeTimer = 0;

@@ -12,9 +12,9 @@ namespace veltramo {
 // Fleets 100..349 are stored as fleet - 99, IDs 1000..4999 as ID - 999.
 inline constexpr int kFleetLow = 100, kFleetHigh = 349, kFleetOffset = 99;
 inline constexpr int kIdLow = 1000, kIdHigh = 4999, kIdOffset = 999;
-inline constexpr int kNoOwnFleet = 255;    // OwnFleet when the own fleet is blank
-inline constexpr int kFleetAll = 0;        // "All" in the fleet table
-inline constexpr int kFleetNone = 255;     // an empty cell in the fleet table
+inline constexpr int kNoOwnFleet = 255; // OwnFleet when the own fleet is blank
+inline constexpr int kFleetAll = 0;     // "All" in the fleet table
+inline constexpr int kFleetNone = 255;  // an empty cell in the fleet table
 inline constexpr int kFleetColumn = 1, kIdColumn = 2;
 inline constexpr char kAllText[] = "All";
 

@@ -49,7 +49,8 @@ inline constexpr LangText Off{"Off", "关"};
 inline constexpr LangText None{"None", "无"};
 inline constexpr LangList<2> MicSensList{{{"Normal", "普通"}, {"High", "高"}}};
 inline constexpr LangList<2> VoicePromptList{{{"Close", "关闭"}, {"English", "英文"}}};
-inline constexpr LangList<3> WorkModeList{{{"Channel", "信道"}, {"Channel + Frequency", "信道 + 频率"}, {"Frequency", "频率"}}};
+inline constexpr LangList<3> WorkModeList{
+    {{"Channel", "信道"}, {"Channel + Frequency", "信道 + 频率"}, {"Frequency", "频率"}}};
 inline constexpr LangList<4> SimKeyList{
     {{"Close", "关闭"}, {"Monitor", "监听"}, {"Monitor Momentary", "瞬时监听"}, {"Squelch Momentary", "瞬时静噪"}}};
 inline constexpr LangList<2> PttIdTypeList{{{"DTMF", "DTMF"}, {"FleetSync", "FleetSync"}}};

@@ -7,8 +7,8 @@ namespace veltramo {
 
 QList<EmbInfoField> embInfoFields(const EmbInfoRec &r, const CapabilityFlags &written)
 {
-    const QString band = r.EmgBandCode >= 0 && r.EmgBandCode <= 3 ? BandTextOfCode(r.EmgBandCode)
-                                                                     : QString::number(r.EmgBandCode);
+    const QString band =
+        r.EmgBandCode >= 0 && r.EmgBandCode <= 3 ? BandTextOfCode(r.EmgBandCode) : QString::number(r.EmgBandCode);
     QString flags;
     for (qint16 w : written)
         flags += w ? QLatin1Char('1') : QLatin1Char('0');

@@ -48,8 +48,7 @@ struct GroupTransfer::Radio : TransferPrompts {
 
 GroupTransfer::GroupTransfer(ProgramState &state, LineFactory lines, int retries, int replyTimeoutMs, QObject *parent)
     : QObject(parent), state(state), lines(std::move(lines)), retries(retries), replyTimeoutMs(replyTimeoutMs)
-{
-}
+{}
 
 GroupTransfer::~GroupTransfer()
 {

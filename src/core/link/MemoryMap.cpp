@@ -22,7 +22,10 @@ struct DigitCode {
     FixedText<16> &(*field)(RadioImage &);
 };
 template <auto Region, auto Field>
-FixedText<16> &codeOf(RadioImage &img) { return (img.*Region).*Field; }
+FixedText<16> &codeOf(RadioImage &img)
+{
+    return (img.*Region).*Field;
+}
 FixedText<16> &callCode(RadioImage &img) { return img.callCode; }
 
 constexpr DigitCode kDigitCodes[] = {
@@ -51,29 +54,35 @@ struct EmbText {
     QByteArray (*load)(const EmbInfoRec &);
 };
 template <auto Field>
-void storeFixed(EmbInfoRec &rec, const QByteArray &text) { (rec.*Field).write(text); }
+void storeFixed(EmbInfoRec &rec, const QByteArray &text)
+{
+    (rec.*Field).write(text);
+}
 template <auto Field>
-QByteArray loadFixed(const EmbInfoRec &rec) { return (rec.*Field).read(); }
+QByteArray loadFixed(const EmbInfoRec &rec)
+{
+    return (rec.*Field).read();
+}
 template <auto Field>
-void storeString(EmbInfoRec &rec, const QByteArray &text) { rec.*Field = QString::fromLatin1(text); }
+void storeString(EmbInfoRec &rec, const QByteArray &text)
+{
+    rec.*Field = QString::fromLatin1(text);
+}
 template <auto Field>
-QByteArray loadString(const EmbInfoRec &rec) { return (rec.*Field).toLatin1(); }
+QByteArray loadString(const EmbInfoRec &rec)
+{
+    return (rec.*Field).toLatin1();
+}
 
 #define VELTRAMO_EMB_FIXED(field) &storeFixed<&EmbInfoRec::field>, &loadFixed<&EmbInfoRec::field>
 #define VELTRAMO_EMB_STRING(field) &storeString<&EmbInfoRec::field>, &loadString<&EmbInfoRec::field>
 constexpr EmbText kEmbTexts[] = {
-    {0x0A81, 5, VELTRAMO_EMB_STRING(EmgModel)},
-    {0x0A88, 4, VELTRAMO_EMB_STRING(EmgAreaCode)},
-    {0x0A90, 16, VELTRAMO_EMB_FIXED(EmgSerial)},
-    {0x0AA0, 16, VELTRAMO_EMB_FIXED(EmgProductDate)},
-    {0x0AB0, 8, VELTRAMO_EMB_FIXED(EmgBatch)},
-    {0x0AB8, 4, VELTRAMO_EMB_FIXED(EmgCustomerCode)},
-    {0x0AC0, 16, VELTRAMO_EMB_FIXED(EmgMaintainDate)},
-    {0x0AD0, 16, VELTRAMO_EMB_FIXED(EmgDealerCode)},
-    {0x0AE0, 16, VELTRAMO_EMB_FIXED(EmgStockDate)},
-    {0x0AF0, 16, VELTRAMO_EMB_FIXED(EmgSellDate)},
-    {0x0B00, 16, VELTRAMO_EMB_FIXED(EmgSeller)},
-    {0x0B10, 96, VELTRAMO_EMB_FIXED(EmgMaintainNote)},
+    {0x0A81, 5, VELTRAMO_EMB_STRING(EmgModel)},        {0x0A88, 4, VELTRAMO_EMB_STRING(EmgAreaCode)},
+    {0x0A90, 16, VELTRAMO_EMB_FIXED(EmgSerial)},       {0x0AA0, 16, VELTRAMO_EMB_FIXED(EmgProductDate)},
+    {0x0AB0, 8, VELTRAMO_EMB_FIXED(EmgBatch)},         {0x0AB8, 4, VELTRAMO_EMB_FIXED(EmgCustomerCode)},
+    {0x0AC0, 16, VELTRAMO_EMB_FIXED(EmgMaintainDate)}, {0x0AD0, 16, VELTRAMO_EMB_FIXED(EmgDealerCode)},
+    {0x0AE0, 16, VELTRAMO_EMB_FIXED(EmgStockDate)},    {0x0AF0, 16, VELTRAMO_EMB_FIXED(EmgSellDate)},
+    {0x0B00, 16, VELTRAMO_EMB_FIXED(EmgSeller)},       {0x0B10, 96, VELTRAMO_EMB_FIXED(EmgMaintainNote)},
 };
 #undef VELTRAMO_EMB_FIXED
 #undef VELTRAMO_EMB_STRING
@@ -97,8 +106,8 @@ void setByte(QByteArray &m, int a, int v) { m[a] = char(quint8(v)); }
 
 quint32 u32At(const QByteArray &m, int a)
 {
-    return quint32(byteAt(m, a)) << 24 | quint32(byteAt(m, a + 1)) << 16 | quint32(byteAt(m, a + 2)) << 8
-        | byteAt(m, a + 3);
+    return quint32(byteAt(m, a)) << 24 | quint32(byteAt(m, a + 1)) << 16 | quint32(byteAt(m, a + 2)) << 8 |
+           byteAt(m, a + 3);
 }
 void setU32(QByteArray &m, int a, quint32 v)
 {
@@ -143,7 +152,10 @@ QByteArray readDigits(const QByteArray &m, int address)
 
 // The rewrite a write applies to the text fields it sends.
 template <int N>
-void cleanText(FixedText<N> &field) { field.writeNoNul(field.read()); }
+void cleanText(FixedText<N> &field)
+{
+    field.writeNoNul(field.read());
+}
 
 // ---- Channels -----------------------------------------------------------------------------------
 
@@ -165,14 +177,11 @@ QByteArray readTone(const QByteArray &m, int a)
     const quint8 type = byteAt(m, a);
     if (type == 0 || type > 3)
         return QByteArray(kNoTone);
-    return QByteArray::number(type, 16).rightJustified(2, '0').toUpper()
-        + QByteArray::number(byteAt(m, a + 1), 16).rightJustified(2, '0').toUpper();
+    return QByteArray::number(type, 16).rightJustified(2, '0').toUpper() +
+           QByteArray::number(byteAt(m, a + 1), 16).rightJustified(2, '0').toUpper();
 }
 
-void storeWireFrequency(FixedText<9> &field, quint32 hz)
-{
-    storeFrequencyDigits(field, frequencyFromWire(hz));
-}
+void storeWireFrequency(FixedText<9> &field, quint32 hz) { storeFrequencyDigits(field, frequencyFromWire(hz)); }
 
 void writeChannelEntry(QByteArray &m, const ChannelRecord &c, int a)
 {
@@ -184,10 +193,7 @@ void writeChannelEntry(QByteArray &m, const ChannelRecord &c, int a)
     setByte(m, a + kEntryPttId, c.pttId);
 }
 
-bool bitOf(const QByteArray &m, int bitmap, int n)
-{
-    return byteAt(m, bitmap + (n - 1) / 8) & (1 << ((n - 1) % 8));
-}
+bool bitOf(const QByteArray &m, int bitmap, int n) { return byteAt(m, bitmap + (n - 1) / 8) & (1 << ((n - 1) % 8)); }
 void setBit(QByteArray &m, int bitmap, int n)
 {
     const int a = bitmap + (n - 1) / 8;
@@ -278,7 +284,8 @@ int channelAddress(int n)
         return kVfoEntry;
     if (n < 1 || n > kMaxChannel)
         return -1;
-    return kChannelPages + (((n - 1) / kChannelsPerPage) * kPageSlots + 1 + (n - 1) % kChannelsPerPage) * kChannelEntrySize;
+    return kChannelPages +
+           (((n - 1) / kChannelsPerPage) * kPageSlots + 1 + (n - 1) % kChannelsPerPage) * kChannelEntrySize;
 }
 
 quint32 frequencyToWire(const QByteArray &digitsIn)

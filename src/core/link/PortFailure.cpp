@@ -20,7 +20,8 @@ QString portFailureDetail(const QString &port, const SerialLine &line)
         lines << line.errorText();
     switch (line.failure()) {
     case SerialLine::Failure::Locked:
-        lines << QStringLiteral("The port is in use by another program, which holds its lock; close that program first.");
+        lines << QStringLiteral(
+            "The port is in use by another program, which holds its lock; close that program first.");
         break;
     case SerialLine::Failure::Permission:
         if (const QString group = deviceGroup(port); !group.isEmpty())
@@ -34,8 +35,7 @@ QString portFailureDetail(const QString &port, const SerialLine &line)
     case SerialLine::Failure::NotFound:
         lines << QStringLiteral("Check that the cable is plugged in; veltramo-cli ports lists the ports found.");
         break;
-    default:
-        break;
+    default: break;
     }
     return lines.join(QLatin1Char('\n'));
 }

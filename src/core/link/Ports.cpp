@@ -67,7 +67,9 @@ QString portListing(const PortDescription &p)
     if (!p.manufacturer.isEmpty())
         line += QStringLiteral("  (%1)").arg(p.manufacturer);
     if (p.vendorId && p.productId)
-        line += QStringLiteral("  %1:%2").arg(*p.vendorId, 4, 16, QLatin1Char('0')).arg(*p.productId, 4, 16, QLatin1Char('0'));
+        line += QStringLiteral("  %1:%2")
+                    .arg(*p.vendorId, 4, 16, QLatin1Char('0'))
+                    .arg(*p.productId, 4, 16, QLatin1Char('0'));
     return line;
 }
 

@@ -12,7 +12,7 @@ namespace veltramo {
 
 // A serial port as the system lists it.
 struct PortDescription {
-    QString name;        // what the settings keep and the line opens: "/dev/ttyUSB0", "COM3"
+    QString name; // what the settings keep and the line opens: "/dev/ttyUSB0", "COM3"
     QString description;
     QString manufacturer;
     std::optional<quint16> vendorId;

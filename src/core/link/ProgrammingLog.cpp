@@ -34,10 +34,17 @@ struct Column {
 };
 
 constexpr Column kColumns[] = {
-    {"time", &LogEntry::time},       {"operation", &LogEntry::operation}, {"port", &LogEntry::port},
-    {"model", &LogEntry::model},     {"version", &LogEntry::version},     {"band", &LogEntry::band},
-    {"file", &LogEntry::file},       {"sha256", &LogEntry::sha256},       {"result", &LogEntry::result},
-    {"message", &LogEntry::message}, {"seconds", nullptr},
+    {"time", &LogEntry::time},
+    {"operation", &LogEntry::operation},
+    {"port", &LogEntry::port},
+    {"model", &LogEntry::model},
+    {"version", &LogEntry::version},
+    {"band", &LogEntry::band},
+    {"file", &LogEntry::file},
+    {"sha256", &LogEntry::sha256},
+    {"result", &LogEntry::result},
+    {"message", &LogEntry::message},
+    {"seconds", nullptr},
 };
 
 QString secondsText(double s) { return QLocale::c().toString(s, 'f', 1); }
@@ -50,8 +57,8 @@ QString csvCell(QString cell)
     cell.toDouble(&number);
     if (!cell.isEmpty() && kFormulaStart.contains(cell.at(0)) && !number)
         cell.prepend(QLatin1Char('\''));
-    if (!cell.contains(QLatin1Char(',')) && !cell.contains(QLatin1Char('"')) && !cell.contains(QLatin1Char('\n'))
-        && !cell.contains(QLatin1Char('\r')))
+    if (!cell.contains(QLatin1Char(',')) && !cell.contains(QLatin1Char('"')) && !cell.contains(QLatin1Char('\n')) &&
+        !cell.contains(QLatin1Char('\r')))
         return cell;
     QString quoted = cell;
     quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
@@ -108,8 +115,8 @@ LogEntry logEntryOf(const TransferOutcome &outcome, const ProgramState &state, c
     e.version = outcome.version;
     e.band = outcome.band >= 0 ? BandTextOfCode(outcome.band) : QString();
     // A failed read has no data of its own; an information read none at all.
-    const bool hasData = outcome.mode == TransferMode::Write || outcome.mode == TransferMode::Verify
-        || (outcome.mode == TransferMode::Read && outcome.success);
+    const bool hasData = outcome.mode == TransferMode::Write || outcome.mode == TransferMode::Verify ||
+                         (outcome.mode == TransferMode::Read && outcome.success);
     if (hasData) {
         e.file = file.path;
         e.sha256 = file.sha256.isEmpty() ? sha256Of(dataFileBytes(state)) : file.sha256;

@@ -16,7 +16,7 @@ namespace veltramo {
 // One line of "programming-log.jsonl": what went into (or came out of) which radio, and when.
 // The password is never part of it.
 struct LogEntry {
-    QString time; // ISO 8601, UTC
+    QString time;      // ISO 8601, UTC
     QString operation; // read, write, verify, info
     QString port;
     QString model;

@@ -17,21 +17,16 @@ namespace {
 QSerialPort::FlowControl flowOf(int handshaking)
 {
     switch (handshaking) {
-    case 1:
-        return QSerialPort::SoftwareControl;
+    case 1: return QSerialPort::SoftwareControl;
     case 2:
     case 3: // the port cannot do both at once; RTS/CTS is the one a cable relies on
         return QSerialPort::HardwareControl;
-    default:
-        return QSerialPort::NoFlowControl;
+    default: return QSerialPort::NoFlowControl;
     }
 }
 
 // A name with a separator is a device path; anything else is a port name the system resolves.
-QString deviceOf(const QString &port)
-{
-    return port.contains(QLatin1Char('/')) ? port : QString();
-}
+QString deviceOf(const QString &port) { return port.contains(QLatin1Char('/')) ? port : QString(); }
 
 } // namespace
 
@@ -72,7 +67,8 @@ bool QtSerialLine::open(const LineSettings &settings)
     m_port.setFlowControl(flowOf(settings.handshaking));
 
     if (settings.port.isEmpty() || !m_port.open(QIODevice::ReadWrite)) {
-        const QSerialPort::SerialPortError e = settings.port.isEmpty() ? QSerialPort::DeviceNotFoundError : m_port.error();
+        const QSerialPort::SerialPortError e =
+            settings.port.isEmpty() ? QSerialPort::DeviceNotFoundError : m_port.error();
         m_errorText = settings.port.isEmpty() ? QStringLiteral("No serial port given") : m_port.errorString();
         if (e == QSerialPort::DeviceNotFoundError) {
             m_failure = Failure::NotFound;
@@ -151,10 +147,7 @@ void QtSerialLine::flush()
     }
 }
 
-void QtSerialLine::setThreshold(int bytes)
-{
-    m_threshold = qMax(1, bytes);
-}
+void QtSerialLine::setThreshold(int bytes) { m_threshold = qMax(1, bytes); }
 
 QByteArray QtSerialLine::readAll()
 {
@@ -168,8 +161,8 @@ void QtSerialLine::onError(QSerialPort::SerialPortError error)
 {
     // A read or write error on an open port means the device is gone or broken; its descriptor
     // would report ready for ever and keep the event loop spinning.
-    if (!m_port.isOpen()
-        || (error != QSerialPort::ResourceError && error != QSerialPort::ReadError && error != QSerialPort::WriteError))
+    if (!m_port.isOpen() ||
+        (error != QSerialPort::ResourceError && error != QSerialPort::ReadError && error != QSerialPort::WriteError))
         return;
     m_errorText = m_port.errorString();
     m_failure = Failure::Other;

@@ -8,7 +8,8 @@ namespace {
 constexpr qsizetype kLongestBlock = 4 + 255; // header and the largest length byte
 }
 
-TraceLine::TraceLine(SerialLine &inner, QIODevice &log, QObject *parent) : SerialLine(parent), m_inner(inner), m_log(log)
+TraceLine::TraceLine(SerialLine &inner, QIODevice &log, QObject *parent)
+    : SerialLine(parent), m_inner(inner), m_log(log)
 {
     m_clock.start();
     connect(&m_inner, &SerialLine::received, this, &SerialLine::received);

@@ -6,7 +6,6 @@
 #include "link/Ports.h"
 #include "shell/Texts.h"
 
-
 namespace veltramo {
 
 namespace {
@@ -63,8 +62,7 @@ QString modelOfDocument(const QString &name)
 
 } // namespace
 
-Transfer::Transfer(ProgramState &state, SerialLine &line, TransferPrompts &prompts, int replyTimeoutMs,
-                   QObject *parent)
+Transfer::Transfer(ProgramState &state, SerialLine &line, TransferPrompts &prompts, int replyTimeoutMs, QObject *parent)
     : QObject(parent), m_state(state), m_line(line), m_prompts(prompts), m_memory(kRadioMemorySize, char(0xFF))
 {
     m_waitTimer.setSingleShot(true);
@@ -115,8 +113,7 @@ void Transfer::setTransferParameters()
         m_endAddress = radioaddr::kEmbInfoEnd;
         m_initialCursor = radioaddr::kEmbInfo - 0x10;
         break;
-    default:
-        break;
+    default: break;
     }
     m_cursor = m_initialCursor;
     m_retry = 0;
@@ -167,9 +164,7 @@ bool Transfer::OpenPortWith(const QString &port, int handshaking, int stopBits)
 void Transfer::start(bool fillMemory)
 {
     switch (m_mode) {
-    case TransferMode::Read:
-        m_memory.fill(char(0xFF));
-        break;
+    case TransferMode::Read: m_memory.fill(char(0xFF)); break;
     case TransferMode::Write:
         m_memory.fill(char(0xFF));
         WriteConversion(m_state, m_memory);
@@ -184,8 +179,7 @@ void Transfer::start(bool fillMemory)
         if (fillMemory)
             m_memory.fill(char(0xFF));
         break;
-    default:
-        return;
+    default: return;
     }
     if (m_mode != TransferMode::EmbInfo)
         m_prompts.progress(0);
@@ -388,19 +382,19 @@ bool Transfer::isTestDataReply(const QByteArray &r) const
 {
     if (r.size() < 20 || r.at(0) != kWriteRequest)
         return false;
-    const bool expectingData = (m_mode == TransferMode::Read && m_readStep == 4)
-        || (m_mode == TransferMode::Write && m_writeStep == 4);
+    const bool expectingData =
+        (m_mode == TransferMode::Read && m_readStep == 4) || (m_mode == TransferMode::Write && m_writeStep == 4);
     const int address = addressOf(r), length = lengthOf(r);
-    return expectingData && address <= radioaddr::kTestData && address + length >= radioaddr::kTestData + 1
-        && r.size() == length + 4;
+    return expectingData && address <= radioaddr::kTestData && address + length >= radioaddr::kTestData + 1 &&
+           r.size() == length + 4;
 }
 
 bool Transfer::IsPasswordBlock(const QByteArray &r) const
 {
     if (r.size() < 20 || r.at(0) != kWriteRequest)
         return false;
-    const bool passwordState = (readLike(m_mode) && m_readStep == kStepPassword)
-        || (m_mode == TransferMode::Write && m_writeStep == kStepPassword);
+    const bool passwordState = (readLike(m_mode) && m_readStep == kStepPassword) ||
+                               (m_mode == TransferMode::Write && m_writeStep == kStepPassword);
     return passwordState && addressOf(r) == radioaddr::kPasswordBlock && r.size() == lengthOf(r) + 4;
 }
 
@@ -412,8 +406,8 @@ bool Transfer::PasswordMatches(const QByteArray &reply) const
 
 bool Transfer::isDataBlock(const QByteArray &r) const
 {
-    return r.size() >= 4 && r.at(0) == kWriteRequest && addressOf(r) == m_cursor && lengthOf(r) == m_blockLength
-        && r.size() == lengthOf(r) + 4;
+    return r.size() >= 4 && r.at(0) == kWriteRequest && addressOf(r) == m_cursor && lengthOf(r) == m_blockLength &&
+           r.size() == lengthOf(r) + 4;
 }
 
 void Transfer::onReceived()
@@ -496,7 +490,7 @@ void Transfer::passwordRejected(const QByteArray &reply)
         "Program > PassWord.",
         "电台设有密码，但未提供密码：使用 --password 或 VELTRAMO_PASSWORD（veltramo-cli），或 编程 > 密码。"};
     tell(Notice::error(QString::fromLatin1(txt::PasswordFailure),
-                                   m_state.programPassword.isEmpty() ? m_state.text(kHowToGive) : QString()));
+                       m_state.programPassword.isEmpty() ? m_state.text(kHowToGive) : QString()));
     endTransfer(false);
 }
 
@@ -507,20 +501,11 @@ void Transfer::nextStep()
     m_waitTimer.stop();
     switch (m_mode) {
     case TransferMode::Read:
-    case TransferMode::Verify:
-        nextReadStep();
-        break;
-    case TransferMode::Write:
-        nextWriteStep();
-        break;
-    case TransferMode::EmbInfo:
-        nextEmbStep();
-        break;
-    case TransferMode::Search:
-        nextSearchStep();
-        break;
-    default:
-        break;
+    case TransferMode::Verify: nextReadStep(); break;
+    case TransferMode::Write: nextWriteStep(); break;
+    case TransferMode::EmbInfo: nextEmbStep(); break;
+    case TransferMode::Search: nextSearchStep(); break;
+    default: break;
     }
 }
 
@@ -535,8 +520,7 @@ bool Transfer::identifyStep(int &step, int afterAck)
         step = afterAck;
         sendAck();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -555,8 +539,7 @@ bool Transfer::handshakeStep(int &step)
         step = 3;
         sendAck();
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -591,11 +574,8 @@ bool Transfer::readBlockStep()
         m_readStep = 4;
         SendNextReadBlock();
         return true;
-    case kStepDone:
-        endTransfer(true);
-        return true;
-    default:
-        return false;
+    case kStepDone: endTransfer(true); return true;
+    default: return false;
     }
 }
 
@@ -615,15 +595,9 @@ void Transfer::nextWriteStep()
         else
             sendNextWriteBlock();
         break;
-    case 4:
-        sendNextWriteBlock();
-        break;
-    case kStepDone:
-        endTransfer(true);
-        break;
-    default:
-        endTransfer(false);
-        break;
+    case 4: sendNextWriteBlock(); break;
+    case kStepDone: endTransfer(true); break;
+    default: endTransfer(false); break;
     }
 }
 
@@ -664,8 +638,8 @@ void Transfer::sendNextWriteBlock()
 
 void Transfer::sendTestDataBlock()
 {
-    send(blockRequest(kWriteRequest, radioaddr::kTestData, radioaddr::kTestDataSize)
-             + encodeTestDataBlock(m_state.testDataWorking),
+    send(blockRequest(kWriteRequest, radioaddr::kTestData, radioaddr::kTestDataSize) +
+             encodeTestDataBlock(m_state.testDataWorking),
          1);
 }
 
@@ -683,9 +657,9 @@ bool Transfer::identificationCheck(bool withBand)
         message = m_state.text(txt::ModelWrong);
         detail = both(modelOfDocument(m_state.modelName), m_radioModel);
     } else if (m_radioFirmware != version) {
-        message = m_state.text(txt::VersionWrong) + QStringLiteral("\r\n") + m_state.text(txt::FirmwareVersion)
-            + QLatin1Char(' ') + versionText(m_radioFirmware) + QStringLiteral("\r\n")
-            + m_state.text(txt::SoftwareVersion) + QLatin1Char(' ') + versionText(version);
+        message = m_state.text(txt::VersionWrong) + QStringLiteral("\r\n") + m_state.text(txt::FirmwareVersion) +
+                  QLatin1Char(' ') + versionText(m_radioFirmware) + QStringLiteral("\r\n") +
+                  m_state.text(txt::SoftwareVersion) + QLatin1Char(' ') + versionText(version);
     } else if (withBand && BandCodeOfText(m_state.bandText) != m_radioBand) {
         message = m_state.text(txt::BandWrong);
         detail = both(m_state.bandText, radioBandText(m_radioBand));
@@ -769,8 +743,7 @@ void Transfer::onTimeout()
         else if (step >= 1 && step <= 3)
             SearchTry(true);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -781,17 +754,13 @@ void Transfer::onLineBroken()
         return;
     m_waitTimer.stop();
     switch (m_mode) {
-    case TransferMode::Search:
-        SearchTry(true);
-        break;
+    case TransferMode::Search: SearchTry(true); break;
     case TransferMode::EmbInfo:
         m_awaiting = false;
         tell(Notice::warning(m_state.text(txt::Connection)));
         endTransfer(false);
         break;
-    default:
-        askToRetry();
-        break;
+    default: askToRetry(); break;
     }
 }
 

@@ -23,7 +23,9 @@ void fillDemoImage(ProgramState &state)
         NewChannel(state, n, formatFixed(SnapFrequency(state, mhz), 3, 6));
         ChannelRecord &c = img.channels[img.usedChannels() - 1];
         if (n % 4 == 1) // a repeater pair
-            storeFrequencyDigits(c.txFreq, FrequencyDigitsFromText(state, formatFixed(SnapFrequency(state, mhz + (span > 10 ? 5 : 0.5)), 3, 6)));
+            storeFrequencyDigits(
+                c.txFreq,
+                FrequencyDigitsFromText(state, formatFixed(SnapFrequency(state, mhz + (span > 10 ? 5 : 0.5)), 3, 6)));
         c.decodeTone.write(QByteArray(tones[n % 6]));
         c.encodeTone.write(QByteArray(tones[(n + 1) % 6]));
         c.spacing = n % 3 == 0 ? 0 : 1;

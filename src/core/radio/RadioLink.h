@@ -9,7 +9,8 @@ namespace veltramo {
 class RadioLink : public QObject {
     Q_OBJECT
 public:
-    RadioLink(VirtualRadio &radio, SerialLine &line, QObject *parent = nullptr) : QObject(parent), m_radio(radio), m_line(line)
+    RadioLink(VirtualRadio &radio, SerialLine &line, QObject *parent = nullptr)
+        : QObject(parent), m_radio(radio), m_line(line)
     {
         connect(&m_line, &SerialLine::received, this, [this] {
             const QByteArray reply = m_radio.receive(m_line.readAll());

@@ -94,8 +94,7 @@ QByteArray VirtualRadio::answer(const QByteArray &request)
         memory.replace(radioaddr::kIdentification, kIdentificationSize, id);
         return finish(id);
     }
-    case 0x06:
-        return finish(QByteArray(1, 0x06));
+    case 0x06: return finish(QByteArray(1, 0x06));
     case 'E': {
         if (onEnd)
             onEnd();
@@ -127,8 +126,7 @@ QByteArray VirtualRadio::answer(const QByteArray &request)
             memory[address + i] = data.at(i);
         return finish(QByteArray(1, 0x06));
     }
-    default:
-        return {};
+    default: return {};
     }
 }
 

@@ -13,10 +13,7 @@ struct LangText {
     const char *en;
     const char *zh;
 
-    QString operator()(int languageIndex) const
-    {
-        return QString::fromUtf8(languageIndex == kChinese ? zh : en);
-    }
+    QString operator()(int languageIndex) const { return QString::fromUtf8(languageIndex == kChinese ? zh : en); }
 };
 
 // A list of texts (the items of a drop-down) in both languages, items in list order.

@@ -17,10 +17,7 @@ namespace {
 const QString kSetupSection = QStringLiteral("language");
 }
 
-QString defaultAppDir()
-{
-    return defaultAppDirFor(QCoreApplication::applicationDirPath());
-}
+QString defaultAppDir() { return defaultAppDirFor(QCoreApplication::applicationDirPath()); }
 
 QString defaultAppDirFor(const QString &executableDir)
 {
@@ -68,7 +65,8 @@ QString languageFileName(int languageIndex)
 
 QString languageFileText(const ProgramState &state, const QString &section, const QString &key)
 {
-    const QString path = QDir(state.appDir).filePath(QStringLiteral("language/") + languageFileName(state.languageIndex));
+    const QString path =
+        QDir(state.appDir).filePath(QStringLiteral("language/") + languageFileName(state.languageIndex));
     return ProfileFile::read(path, section, key).trimmed();
 }
 

@@ -128,6 +128,7 @@ inline constexpr LangText CsvFileLabel{"CSV File", "CSV 文件"};
 inline constexpr LangText ImportChannelsTitle{"Import Channels", "导入信道"};
 inline constexpr LangText RowsRefused{"%1 of %2 rows are refused:", "%2 行中有 %1 行被拒绝："};
 inline constexpr LangText ImportOthers{"Import the others", "导入其他行"};
-inline constexpr LangText NoRoomForChannels{"The channel table has no room for the new channels.", "信道表已满，无法加入新信道。"};
+inline constexpr LangText NoRoomForChannels{"The channel table has no room for the new channels.",
+                                            "信道表已满，无法加入新信道。"};
 
 } // namespace veltramo::shelltxt

@@ -12,8 +12,10 @@ inline constexpr LangText ClearAll{"All data will be cleared.", "所有数据将
 inline constexpr LangText DataFileLabel{"Data File", "数据文件"};
 inline constexpr LangText FileError{"file error.", "文件错误。"};
 inline constexpr LangText PortError{"Cannot Open Communication Port.", "无法打开通信端口。"};
-inline constexpr LangText ReadQuestion{"Read data from radio.\r\nDo you wish continue?", "从对讲机读取数据。\r\n是否继续？"};
-inline constexpr LangText WriteQuestion{"Write data to radio.\r\nDo you wish continue?", "向对讲机写入数据。\r\n是否继续？"};
+inline constexpr LangText ReadQuestion{"Read data from radio.\r\nDo you wish continue?",
+                                       "从对讲机读取数据。\r\n是否继续？"};
+inline constexpr LangText WriteQuestion{"Write data to radio.\r\nDo you wish continue?",
+                                        "向对讲机写入数据。\r\n是否继续？"};
 inline constexpr LangText SaveNow{"File has been modify,save it now?", "当前文件已被修改，是否现在保存？"};
 inline constexpr LangText Overwrite{"file will be Overwrite,Continue?", "文件将被覆盖，是否继续？"};
 inline constexpr LangText Connection{"Check Connection. Retry or Cancel?", "检测连接。重试或取消？"};

@@ -65,15 +65,9 @@ std::optional<TestData> readTedFile(const QString &path)
     return decodeTedFile(bytes);
 }
 
-bool writeTedFile(const QString &path, const TestData &data)
-{
-    return writeFileAtomically(path, encodeTedFile(data));
-}
+bool writeTedFile(const QString &path, const TestData &data) { return writeFileAtomically(path, encodeTedFile(data)); }
 
-int testDataMaximum(int index)
-{
-    return index == 5 || index == 8 ? 1024 : 255;
-}
+int testDataMaximum(int index) { return index == 5 || index == 8 ? 1024 : 255; }
 
 QString normalisedTestDataText(int index, const QString &text)
 {

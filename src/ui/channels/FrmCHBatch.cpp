@@ -139,7 +139,8 @@ void FrmCHBatch::build()
         b->setAutoDefault(false);
     connect(m_functionButton, &QPushButton::clicked, this, [this] {
         m_panels->setCurrentIndex(functionPanelShown() ? 0 : 1);
-        m_functionButton->setText(text(functionPanelShown() ? bt::FunctionButtonToValues : bt::FunctionButtonToFunctions));
+        m_functionButton->setText(
+            text(functionPanelShown() ? bt::FunctionButtonToValues : bt::FunctionButtonToFunctions));
     });
     connect(m_applyButton, &QPushButton::clicked, this, &FrmCHBatch::apply);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
@@ -487,9 +488,9 @@ void FrmCHBatch::setFunction(int index, bool on)
 void FrmCHBatch::updateRangeEnabled()
 {
     const bool range = !m_all->isChecked();
-    for (QWidget *w : {static_cast<QWidget *>(m_from), static_cast<QWidget *>(m_to),
-                       static_cast<QWidget *>(m_deleteOutside), static_cast<QWidget *>(m_fromLabel),
-                       static_cast<QWidget *>(m_toLabel)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(m_from), static_cast<QWidget *>(m_to), static_cast<QWidget *>(m_deleteOutside),
+          static_cast<QWidget *>(m_fromLabel), static_cast<QWidget *>(m_toLabel)})
         w->setEnabled(range);
 }
 
@@ -530,7 +531,7 @@ BatchRequest FrmCHBatch::request() const
     q.rxStepText = m_rxStep->text();
     q.rxUp = m_rxUp->isChecked();
     q.txMode = m_txOffset->isChecked() ? BatchTxMode::Offset
-             : m_txOwn->isChecked()    ? BatchTxMode::OwnStart
+               : m_txOwn->isChecked()  ? BatchTxMode::OwnStart
                                        : BatchTxMode::SameAsRx;
     q.txOffsetText = m_txOffsetBox->text();
     q.txOffsetPlus = m_offsetPlus->isChecked();

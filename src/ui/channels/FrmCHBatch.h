@@ -76,8 +76,8 @@ private:
     std::array<QWidget *, kBatchFlags> m_frame{};
     std::array<QGroupBox *, 4> m_freqFrame{}; // functions 0..3 carry a titled frame
     std::array<QLabel *, kBatchFlags> m_comboLabel{};
-    std::array<QComboBox *, kBatchFlags> m_combo{};   // functions 4..12
-    std::array<QCheckBox *, kBatchFlags> m_check{};   // functions 13..19
+    std::array<QComboBox *, kBatchFlags> m_combo{}; // functions 4..12
+    std::array<QCheckBox *, kBatchFlags> m_check{}; // functions 13..19
     QLineEdit *m_rxStart = nullptr;
     QLineEdit *m_rxStep = nullptr;
     QRadioButton *m_rxUp = nullptr;

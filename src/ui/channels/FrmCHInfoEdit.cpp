@@ -359,8 +359,8 @@ bool FrmCHInfoEdit::eventFilter(QObject *watched, QEvent *event)
         box->selectAll();
         // A mouse press would undo the selection made now; select again once it is handled.
         QTimer::singleShot(0, box, [box] { box->selectAll(); });
-    } else if (event->type() == QEvent::FocusOut
-               && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+    } else if (event->type() == QEvent::FocusOut &&
+               static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
         commitText(box);
     }
     return false;

@@ -224,8 +224,8 @@ void frmCommChInfo::ReShowChInfoByLanguage()
 
 void frmCommChInfo::updateCaption()
 {
-    setWindowTitle(m_shell.state().text(txt::chlist::Caption) + QLatin1Char(' ') + ChannelText(m_currentChannel)
-                   + QLatin1Char(']'));
+    setWindowTitle(m_shell.state().text(txt::chlist::Caption) + QLatin1Char(' ') + ChannelText(m_currentChannel) +
+                   QLatin1Char(']'));
 }
 
 void frmCommChInfo::SetGridData()
@@ -304,10 +304,7 @@ QString frmCommChInfo::cellText(int row, int col) const
 int frmCommChInfo::currentRow() const { return m_grid->currentRow() + 1; }
 int frmCommChInfo::currentCol() const { return m_grid->currentColumn(); }
 
-void frmCommChInfo::setCurrentCell(int row, int col)
-{
-    m_grid->setCurrentCell(row - 1, col);
-}
+void frmCommChInfo::setCurrentCell(int row, int col) { m_grid->setCurrentCell(row - 1, col); }
 
 QWidget *frmCommChInfo::editorOfColumn(int col) const
 {
@@ -337,9 +334,8 @@ void frmCommChInfo::placeEditor(QWidget *editor, int row, int col)
 void frmCommChInfo::hideEditors()
 {
     m_editorOpen = false;
-    for (QWidget *w : {static_cast<QWidget *>(m_text), static_cast<QWidget *>(m_tone),
-                       static_cast<QWidget *>(m_power), static_cast<QWidget *>(m_scanAdd),
-                       static_cast<QWidget *>(m_spacing)})
+    for (QWidget *w : {static_cast<QWidget *>(m_text), static_cast<QWidget *>(m_tone), static_cast<QWidget *>(m_power),
+                       static_cast<QWidget *>(m_scanAdd), static_cast<QWidget *>(m_spacing)})
         w->hide();
 }
 
@@ -626,10 +622,8 @@ void frmCommChInfo::pasteRows()
     int used = 0;
     for (int n = first; n < first + count; ++n)
         used += FindChannel(state, n) >= 0 ? 1 : 0;
-    if (used > 0
-        && m_shell.dialogs().message(this, state.text(OverwriteChannels).arg(used), QMessageBox::Question,
-                                     QMessageBox::Yes | QMessageBox::No)
-               != QMessageBox::Yes)
+    if (used > 0 && m_shell.dialogs().message(this, state.text(OverwriteChannels).arg(used), QMessageBox::Question,
+                                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     if (rows.records.isEmpty()) {
         // A spreadsheet's rows go where the person pastes them, whatever their Location says.
@@ -650,10 +644,7 @@ void frmCommChInfo::pasteRows()
     selectChannels(pasted);
 }
 
-void frmCommChInfo::storePendingInput()
-{
-    commitEditor();
-}
+void frmCommChInfo::storePendingInput() { commitEditor(); }
 
 bool frmCommChInfo::eventFilter(QObject *watched, QEvent *event)
 {

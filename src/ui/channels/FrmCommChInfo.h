@@ -83,8 +83,8 @@ private:
 
     Shell &m_shell;
     QTableWidget *m_grid = nullptr;
-    QLineEdit *m_text = nullptr;       // RX and TX frequency
-    QComboBox *m_tone = nullptr;       // decode and encode tone
+    QLineEdit *m_text = nullptr; // RX and TX frequency
+    QComboBox *m_tone = nullptr; // decode and encode tone
     QComboBox *m_power = nullptr;
     QComboBox *m_scanAdd = nullptr;
     QComboBox *m_spacing = nullptr;

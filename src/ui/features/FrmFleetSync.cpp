@@ -199,15 +199,9 @@ void FrmFleetSync::storeOwn(int list)
         StoreOwnId(b, number);
         showOwn();
         break;
-    case kBaud:
-        b.FsBaudRate = qint16(position);
-        break;
-    case kDelay:
-        b.DataTxDelay = position;
-        break;
-    case kTimer:
-        b.MsgModeTimer = position;
-        break;
+    case kBaud: b.FsBaudRate = qint16(position); break;
+    case kDelay: b.DataTxDelay = position; break;
+    case kTimer: b.MsgModeTimer = position; break;
     }
 }
 

@@ -118,9 +118,8 @@ FrmGroupWrite::FrmGroupWrite(Shell &owner, QWidget *parent, PortDescriber found,
         if (auto *bar = qobject_cast<QProgressBar *>(radioGrid->cellWidget(i, ColProgress)))
             bar->setValue(percent);
     });
-    connect(groupTransfer.get(), &GroupTransfer::verifying, this, [this](int i) {
-        radioGrid->item(i, ColResult)->setText(shell.state().text(txt::VerifyCaption));
-    });
+    connect(groupTransfer.get(), &GroupTransfer::verifying, this,
+            [this](int i) { radioGrid->item(i, ColResult)->setText(shell.state().text(txt::VerifyCaption)); });
     connect(groupTransfer.get(), &GroupTransfer::radioFinished, this, &FrmGroupWrite::showRadio);
     connect(groupTransfer.get(), &GroupTransfer::finished, this, &FrmGroupWrite::updateButtons);
     connect(groupTransfer.get(), &GroupTransfer::operationEnded, this, [this](const TransferOutcome &o) {

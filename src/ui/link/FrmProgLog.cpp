@@ -21,8 +21,8 @@ constexpr LangText ExportButton{"&Export...", "导出(&E)..."};
 constexpr LangText CsvFilter{"CSV File (*.csv)|*.csv", "CSV 文件 (*.csv)|*.csv"};
 // In the order of logColumns().
 constexpr LangText Headers[] = {
-    {"Time (UTC)", "时间 (UTC)"}, {"Operation", "操作"}, {"Port", "串口"},   {"Model", "机型"},
-    {"Version", "版本"},          {"Band", "频段"},      {"File", "文件"},   {"SHA-256", "SHA-256"},
+    {"Time (UTC)", "时间 (UTC)"}, {"Operation", "操作"}, {"Port", "串口"},  {"Model", "机型"},
+    {"Version", "版本"},          {"Band", "频段"},      {"File", "文件"},  {"SHA-256", "SHA-256"},
     {"Result", "结果"},           {"Message", "信息"},   {"Seconds", "秒"},
 };
 

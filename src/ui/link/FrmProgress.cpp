@@ -43,7 +43,6 @@ void FrmProgress::SetProgressValue(int percent)
     m_percent->setText(QStringLiteral("%1%").arg(percent));
 }
 
-
 void FrmProgress::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);

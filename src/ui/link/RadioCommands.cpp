@@ -30,11 +30,10 @@ namespace {
 // The editing windows whose typed input the write command commits first, for a shell without a
 // multiple-document area. Every open window that holds typed input is asked, not only the five the
 // write command was first written for: a broadcast preset still being typed must not be lost either.
-const QStringList kEditingWindows = {
-    QLatin1String(frmCommChInfo::formName),  QLatin1String(FrmDTMF::formName),
-    QLatin1String(FrmCHInfoEdit::formName),  QLatin1String(FrmEmbMsg::formName),
-    QLatin1String(FrmOptFeatures::formName), QLatin1String(FrmRadio::formName),
-    QLatin1String(FrmFleetSync::formName),   QLatin1String(FrmKeyAssignm::formName)};
+const QStringList kEditingWindows = {QLatin1String(frmCommChInfo::formName),  QLatin1String(FrmDTMF::formName),
+                                     QLatin1String(FrmCHInfoEdit::formName),  QLatin1String(FrmEmbMsg::formName),
+                                     QLatin1String(FrmOptFeatures::formName), QLatin1String(FrmRadio::formName),
+                                     QLatin1String(FrmFleetSync::formName),   QLatin1String(FrmKeyAssignm::formName)};
 
 constexpr LangText kPartialWrite{"The radio then holds a partial write; write again before using it.",
                                  "对讲机中将只有部分写入的数据；使用前请重新写入。"};
@@ -51,7 +50,9 @@ RadioCommands::RadioCommands(Shell &shell, QWidget *mainWindow, SerialLine *line
     m_line = line;
     m_transfer = std::make_unique<Transfer>(shell.state(), *m_line, *this, replyTimeoutMs);
     ProgramState &state = shell.state();
-    logOperations(*m_transfer, state, [&state] { return LoggedFile{state.untitled ? QString() : state.documentPath, {}}; });
+    logOperations(*m_transfer, state, [&state] {
+        return LoggedFile{state.untitled ? QString() : state.documentPath, {}};
+    });
     m_waitSaveDataTimer.setInterval(100);
     m_waitSaveDataTimer.setSingleShot(true);
     connect(&m_waitSaveDataTimer, &QTimer::timeout, this, &RadioCommands::continueWrite);
@@ -145,9 +146,9 @@ void RadioCommands::askToAbandonWrite(FrmProgress &progressWindow, bool &stopped
 {
     if (m_abandonQuestion || !m_transfer->active())
         return;
-    auto *question = new QMessageBox(QMessageBox::Question, QString::fromLatin1(kProductName),
-                                     m_shell.state().text(kPartialWrite), QMessageBox::Ok | QMessageBox::Cancel,
-                                     &progressWindow);
+    auto *question =
+        new QMessageBox(QMessageBox::Question, QString::fromLatin1(kProductName), m_shell.state().text(kPartialWrite),
+                        QMessageBox::Ok | QMessageBox::Cancel, &progressWindow);
     question->setObjectName(QStringLiteral("abandonWrite"));
     question->setAttribute(Qt::WA_DeleteOnClose);
     connect(question, &QMessageBox::finished, this, [this, question, &progressWindow, &stopped] {
@@ -187,8 +188,7 @@ bool RadioCommands::askRetry()
 {
     return m_shell.dialogs().message(m_progress ? static_cast<QWidget *>(m_progress) : m_mainWindow,
                                      m_shell.state().text(txt::Connection), QMessageBox::Question,
-                                     QMessageBox::Ok | QMessageBox::Cancel)
-        == QMessageBox::Ok;
+                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
 }
 
 bool RadioCommands::askPassword()

@@ -29,7 +29,8 @@ class RadioCommands : public QObject, public ProgramCommands, public TransferPro
     Q_OBJECT
 public:
     // With no line given, the commands use the serial port of the settings.
-    RadioCommands(Shell &shell, QWidget *mainWindow, SerialLine *line = nullptr, int replyTimeoutMs = kDefaultReplyTimeoutMs);
+    RadioCommands(Shell &shell, QWidget *mainWindow, SerialLine *line = nullptr,
+                  int replyTimeoutMs = kDefaultReplyTimeoutMs);
     ~RadioCommands() override;
 
     void readFromRadio() override;

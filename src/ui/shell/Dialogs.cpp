@@ -37,9 +37,8 @@ void StandardDialogs::notice(QWidget *parent, const Notice &n)
     box.exec();
 }
 
-bool StandardDialogs::listQuestion(QWidget *parent, const QString &title, const QString &text,
-                                   const QStringList &items, const QString &accept, const QString &cancel,
-                                   bool canAccept)
+bool StandardDialogs::listQuestion(QWidget *parent, const QString &title, const QString &text, const QStringList &items,
+                                   const QString &accept, const QString &cancel, bool canAccept)
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("dlgListQuestion"));
@@ -69,10 +68,7 @@ bool StandardDialogs::listQuestion(QWidget *parent, const QString &title, const 
     return dialog.exec() == QDialog::Accepted;
 }
 
-QString qtFileFilter(const QString &programFilter)
-{
-    return programFilter.section(QLatin1Char('|'), 0, 0);
-}
+QString qtFileFilter(const QString &programFilter) { return programFilter.section(QLatin1Char('|'), 0, 0); }
 
 QString StandardDialogs::openFileName(QWidget *parent, const QString &filter, const QString &initialPath)
 {

@@ -139,8 +139,8 @@ StepName EditHistory::nameOfChange(const Snapshot &before, const Snapshot &after
         return {&FleetSync};
     if (a.message != b.message)
         return {&EmbeddedMessage};
-    if (a.broadcastPresets != b.broadcastPresets || a.broadcastMode != b.broadcastMode
-        || a.broadcastEnable != b.broadcastEnable)
+    if (a.broadcastPresets != b.broadcastPresets || a.broadcastMode != b.broadcastMode ||
+        a.broadcastEnable != b.broadcastEnable)
         return {&StepBroadcast};
     if (before.testData != after.testData)
         return {&TestDataInformation};
@@ -157,9 +157,8 @@ bool EditHistory::eventFilter(QObject *watched, QEvent *event)
         // lets the document's Undo have the key.
         auto *key = static_cast<QKeyEvent *>(event);
         auto *box = qobject_cast<QLineEdit *>(watched);
-        if (box
-            && ((key->matches(QKeySequence::Undo) && !box->isUndoAvailable())
-                || (key->matches(QKeySequence::Redo) && !box->isRedoAvailable())))
+        if (box && ((key->matches(QKeySequence::Undo) && !box->isUndoAvailable()) ||
+                    (key->matches(QKeySequence::Redo) && !box->isRedoAvailable())))
             return true;
         break;
     }
@@ -184,19 +183,19 @@ bool EditHistory::eventFilter(QObject *watched, QEvent *event)
 QString EditHistory::undoText() const
 {
     const QString prefix = m_state.text(shelltxt::Undo);
-    return m_stack.canUndo() ? prefix + QLatin1Char(' ')
-                                   + static_cast<const SnapshotStep *>(m_stack.command(m_stack.index() - 1))
-                                         ->name()(m_state.languageIndex)
+    return m_stack.canUndo() ? prefix + QLatin1Char(' ') +
+                                   static_cast<const SnapshotStep *>(m_stack.command(m_stack.index() - 1))
+                                       ->name()(m_state.languageIndex)
                              : prefix;
 }
 
 QString EditHistory::redoText() const
 {
     const QString prefix = m_state.text(shelltxt::Redo);
-    return m_stack.canRedo() ? prefix + QLatin1Char(' ')
-                                   + static_cast<const SnapshotStep *>(m_stack.command(m_stack.index()))
-                                         ->name()(m_state.languageIndex)
-                             : prefix;
+    return m_stack.canRedo()
+               ? prefix + QLatin1Char(' ') +
+                     static_cast<const SnapshotStep *>(m_stack.command(m_stack.index()))->name()(m_state.languageIndex)
+               : prefix;
 }
 
 } // namespace veltramo::ui

@@ -25,8 +25,9 @@ FrmHelp::FrmHelp(const ProgramState &state, QWidget *parent) : QWidget(parent, Q
 
 QString FrmHelp::pageFor(const ProgramState &state, int context)
 {
-    const QDir dir(QDir(state.appDir).filePath(state.languageIndex == kChinese ? QStringLiteral("help/zh")
-                                                                               : QStringLiteral("help/en")));
+    const QDir dir(
+        QDir(state.appDir)
+            .filePath(state.languageIndex == kChinese ? QStringLiteral("help/zh") : QStringLiteral("help/en")));
     QStringList candidates;
     if (context > 0) {
         candidates << QStringLiteral("%1.html").arg(context);

@@ -152,7 +152,8 @@ frmMain::frmMain(ProgramState &state, Dialogs &dialogs, QSettings *placement, QW
     setCentralWidget(central);
 
     // Reading back what was written is on unless the person turned it off.
-    m_state.verifyAfterWrite = !m_placement || m_placement->value(QString::fromLatin1(kVerifyAfterWriteKey), true).toBool();
+    m_state.verifyAfterWrite =
+        !m_placement || m_placement->value(QString::fromLatin1(kVerifyAfterWriteKey), true).toBool();
     buildMenus();
     buildToolbar();
     buildStatusBar();
@@ -264,9 +265,8 @@ void frmMain::buildMenus()
     connect(testData, &QAction::triggered, this, [this] { showModalWindow(formNameOf<FrmTestData>()); });
     testData->setVisible(m_state.testMode);
     edit->addSeparator();
-    connect(addMenuItem(edit, "mnuBatchChannelEdit", &BatchChannelEdit), &QAction::triggered, this, [this] {
-        showModalWindow(formNameOf<FrmCHBatch>(), [this] { showWindow<frmCommChInfo>(); });
-    });
+    connect(addMenuItem(edit, "mnuBatchChannelEdit", &BatchChannelEdit), &QAction::triggered, this,
+            [this] { showModalWindow(formNameOf<FrmCHBatch>(), [this] { showWindow<frmCommChInfo>(); }); });
 
     QMenu *program = addTopMenu("mnuProgram", &Program);
     command(addMenuItem(program, "mnuReadFromRadio", &ReadFromRadio), &ProgramCommands::readFromRadio);
@@ -454,11 +454,8 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
                 m_treePanel->setFixedWidth(qBound(twips(kTreeMinimum), m_dragStartWidth + dx, most));
             }
             return true;
-        case QEvent::MouseButtonRelease:
-            m_dragStartX = -1;
-            return true;
-        default:
-            break;
+        case QEvent::MouseButtonRelease: m_dragStartX = -1; return true;
+        default: break;
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -466,10 +463,7 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 
 // --- texts --------------------------------------------------------------------------------
 
-QString frmMain::fileFilter() const
-{
-    return m_state.text(txt::DataFileLabel) + QStringLiteral(" (*.dat)|*.dat");
-}
+QString frmMain::fileFilter() const { return m_state.text(txt::DataFileLabel) + QStringLiteral(" (*.dat)|*.dat"); }
 
 void frmMain::Change_Language()
 {
@@ -563,14 +557,10 @@ void frmMain::treeClicked(QTreeWidgetItem *item)
 void frmMain::openFromTree(const QString &key)
 {
     static const QHash<QString, QString> forms{
-        {QStringLiteral("N1"), formNameOf<frmCommChInfo>()},
-        {QStringLiteral("N2"), formNameOf<FrmOptFeatures>()},
-        {QStringLiteral("N3"), formNameOf<FrmKeyAssignm>()},
-        {QStringLiteral("N4"), formNameOf<FrmScanInfo>()},
-        {QStringLiteral("N5"), formNameOf<FrmDTMF>()},
-        {QStringLiteral("N6"), formNameOf<FrmFleetSync>()},
-        {QStringLiteral("N8"), formNameOf<FrmEmbMsg>()},
-        {QStringLiteral("N10"), formNameOf<FrmRadio>()},
+        {QStringLiteral("N1"), formNameOf<frmCommChInfo>()}, {QStringLiteral("N2"), formNameOf<FrmOptFeatures>()},
+        {QStringLiteral("N3"), formNameOf<FrmKeyAssignm>()}, {QStringLiteral("N4"), formNameOf<FrmScanInfo>()},
+        {QStringLiteral("N5"), formNameOf<FrmDTMF>()},       {QStringLiteral("N6"), formNameOf<FrmFleetSync>()},
+        {QStringLiteral("N8"), formNameOf<FrmEmbMsg>()},     {QStringLiteral("N10"), formNameOf<FrmRadio>()},
     };
     if (key == QLatin1String("N9")) {
         if (m_commands)

@@ -29,7 +29,6 @@ class QWidget;
 
 namespace veltramo::ui {
 
-
 // The multiple-document main window: menus, toolbar, tree panel, status bar, the file commands and
 // the shared window operations every editing window uses.
 class frmMain : public QMainWindow, public Shell, public NoticeSink {
@@ -67,8 +66,8 @@ public:
     void checkLanguage();
 
     // File commands.
-    void fileNew();      // with the question
-    void toolbarNew();   // without it
+    void fileNew();    // with the question
+    void toolbarNew(); // without it
     void fileOpen();
     void fileSave();
     void fileSaveAs();

@@ -38,8 +38,7 @@ void frmMain::restoreDocument(const RecoveryCopy &copy)
 void frmMain::fileNew()
 {
     if (m_dialogs.message(this, m_state.text(txt::ClearAll), QMessageBox::Warning,
-                          QMessageBox::Ok | QMessageBox::Cancel)
-        == QMessageBox::Ok)
+                          QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
         LoadNewDoc();
 }
 
@@ -76,10 +75,8 @@ void frmMain::fileOpen()
             if (!(m_state.untitled ? saveAsWithDialog() : saveTo(m_state.documentPath)))
                 return;
             break;
-        case QMessageBox::No:
-            break;
-        default:
-            return;
+        case QMessageBox::No: break;
+        default: return;
         }
     }
     const QString path = m_dialogs.openFileName(this, fileFilter());
@@ -107,8 +104,8 @@ void frmMain::fileSave()
     }
     const QString question =
         QLatin1Char('"') + documentFileName(m_state.documentPath) + QLatin1Char('"') + m_state.text(txt::Overwrite);
-    if (m_dialogs.message(this, question, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel)
-        == QMessageBox::Ok)
+    if (m_dialogs.message(this, question, QMessageBox::Question, QMessageBox::Ok | QMessageBox::Cancel) ==
+        QMessageBox::Ok)
         saveTo(m_state.documentPath);
 }
 
@@ -147,8 +144,7 @@ void frmMain::importChannels()
         for (const CsvRefusal &r : in.refused)
             rows << r.text();
         const int refused = int(in.refusedLines().size());
-        const QString text =
-            m_state.text(shelltxt::RowsRefused).arg(refused).arg(refused + int(in.channels.size()));
+        const QString text = m_state.text(shelltxt::RowsRefused).arg(refused).arg(refused + int(in.channels.size()));
         if (!m_dialogs.listQuestion(this, m_state.text(shelltxt::ImportChannelsTitle), text, rows,
                                     m_state.text(shelltxt::ImportOthers), m_state.text(txt::CancelButton),
                                     !in.channels.isEmpty()))
@@ -177,7 +173,8 @@ W *openModal(W *w)
 
 QWidget *frmMain::showModelWindow()
 {
-    return openModal(new FrmModel(*this, [this] { LoadNewDoc(); }, this));
+    return openModal(new FrmModel(
+        *this, [this] { LoadNewDoc(); }, this));
 }
 
 QWidget *frmMain::showLanguageWindow()

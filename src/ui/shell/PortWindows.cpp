@@ -185,8 +185,7 @@ void FrmComSet::done(int result)
 
 LoadFrmLink::LoadFrmLink(ProgramState &state, Dialogs &dialogs, SerialLine *line, QWidget *parent, PortLister lister)
     : QDialog(parent), m_state(state), m_dialogs(dialogs),
-      m_lister(lister ? std::move(lister) : PortLister(EnumeratePorts)),
-      m_line(line ? line : new QtSerialLine(this))
+      m_lister(lister ? std::move(lister) : PortLister(EnumeratePorts)), m_line(line ? line : new QtSerialLine(this))
 {
     setObjectName(QStringLiteral("LoadFrmLink"));
     setWindowTitle(state.text(shelltxt::FirstRunTitle));

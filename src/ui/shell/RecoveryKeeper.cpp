@@ -25,8 +25,8 @@ void RecoveryKeeper::update()
         m_written.reset();
         return;
     }
-    if (m_written && *m_written == m_state.working && m_writtenTestData == m_state.testDataWorking
-        && m_writtenName == m_state.documentPath)
+    if (m_written && *m_written == m_state.working && m_writtenTestData == m_state.testDataWorking &&
+        m_writtenName == m_state.documentPath)
         return;
     if (const Outcome written = writeRecoveryCopy(m_state); !written) {
         // Told once: the editing goes on, only its safety net is missing.

@@ -105,8 +105,8 @@ void FrmModel::ok()
     const int band = m_band->currentData().toInt();
     if (model != s.modelIdentifier || band != BandCodeOfText(s.bandText)) {
         if (m_shell.dialogs().message(this, s.text(txt::FrequencyDataCleared), QMessageBox::Warning,
-                                      QMessageBox::Ok | QMessageBox::Cancel, s.text(txt::WarningTitle))
-            == QMessageBox::Ok) {
+                                      QMessageBox::Ok | QMessageBox::Cancel,
+                                      s.text(txt::WarningTitle)) == QMessageBox::Ok) {
             s.modelIdentifier = model;
             s.bandText = BandTextOfCode(band);
             s.working.model.name.write(s.modelName);
@@ -309,13 +309,15 @@ bool frmPrintSel::saveAsPdf()
     const ProgramState &s = shell.state();
     const QFileInfo document(s.documentPath);
     const QString suggested = document.dir().filePath(document.completeBaseName() + QStringLiteral(".pdf"));
-    const QString path = shell.dialogs().saveFileName(this, s.text(reporttxt::PdfFilter) + QStringLiteral("|*.pdf"), suggested);
+    const QString path =
+        shell.dialogs().saveFileName(this, s.text(reporttxt::PdfFilter) + QStringLiteral("|*.pdf"), suggested);
     if (path.isEmpty())
         return false;
     QString reason;
     if (writeReportPdf(reportHtml(), path, paper(), &reason))
         return true;
-    shell.dialogs().notice(this, Notice::error(s.text(reporttxt::PdfFailed), QStringLiteral("%1: %2").arg(path, reason)));
+    shell.dialogs().notice(this,
+                           Notice::error(s.text(reporttxt::PdfFailed), QStringLiteral("%1: %2").arg(path, reason)));
     return false;
 }
 

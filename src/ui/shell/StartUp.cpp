@@ -86,8 +86,8 @@ std::optional<RecoveryCopy> offerRecoveryCopy(ProgramState &state, Dialogs &dial
     }
     const QString when = copy->time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     const QString question = state.text(shelltxt::RecoveryOffer).arg(when);
-    if (dialogs.message(nullptr, question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes)
+    if (dialogs.message(nullptr, question, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) ==
+        QMessageBox::Yes)
         return copy;
     removeRecoveryCopy(state);
     return std::nullopt;
@@ -98,8 +98,8 @@ std::optional<RecoveryCopy> offerRecoveryCopy(ProgramState &state, Dialogs &dial
 
 QString frmSplash::picturePath(const ProgramState &state)
 {
-    return QDir(state.appDir).filePath(state.languageIndex == kEnglish ? QStringLiteral("StartE.jpg")
-                                                                       : QStringLiteral("StartC.jpg"));
+    return QDir(state.appDir)
+        .filePath(state.languageIndex == kEnglish ? QStringLiteral("StartE.jpg") : QStringLiteral("StartC.jpg"));
 }
 
 frmSplash::frmSplash(const ProgramState &state, std::function<void()> done)

@@ -18,7 +18,7 @@ namespace veltramo::ui {
 struct StartOptions {
     QString appDir;
     QString configDir;
-    QString port; // this run only; the setup file keeps its own
+    QString port;  // this run only; the setup file keeps its own
     QString error; // set when the arguments could not be used
 };
 StartOptions parseStartOptions(const QStringList &arguments);

@@ -22,15 +22,13 @@ protected:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            return static_cast<QMouseEvent *>(e)->button() == Qt::MiddleButton
-                || static_cast<QMouseEvent *>(e)->button() == Qt::RightButton;
+            return static_cast<QMouseEvent *>(e)->button() == Qt::MiddleButton ||
+                   static_cast<QMouseEvent *>(e)->button() == Qt::RightButton;
         case QEvent::ContextMenu:
         case QEvent::DragEnter:
         case QEvent::DragMove:
-        case QEvent::Drop:
-            return true;
-        default:
-            return false;
+        case QEvent::Drop: return true;
+        default: return false;
         }
     }
 };
@@ -47,9 +45,9 @@ void focusNext(QWidget *w)
 
 bool isClipboardShortcut(QKeyEvent *k)
 {
-    return k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Copy)
-        || ((k->modifiers() & Qt::ControlModifier)
-            && (k->key() == Qt::Key_C || k->key() == Qt::Key_V || k->key() == Qt::Key_X));
+    return k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Copy) ||
+           ((k->modifiers() & Qt::ControlModifier) &&
+            (k->key() == Qt::Key_C || k->key() == Qt::Key_V || k->key() == Qt::Key_X));
 }
 
 class KeyFilter : public QObject {
@@ -135,10 +133,8 @@ bool movesGridCell(const QEvent *event)
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        return true;
-    default:
-        return false;
+    case Qt::Key_PageDown: return true;
+    default: return false;
     }
 }
 

@@ -31,9 +31,7 @@ QString formNameOf()
 template <class W>
 WindowEntry windowEntry(const LangText *caption = nullptr)
 {
-    return {formNameOf<W>(), caption, [](Shell &shell, QWidget *parent) -> QWidget * {
-                return new W(shell, parent);
-            }};
+    return {formNameOf<W>(), caption, [](Shell &shell, QWidget *parent) -> QWidget * { return new W(shell, parent); }};
 }
 
 // The windows of the program. The main window creates windows only through it.

@@ -41,6 +41,7 @@ class TestBatch : public QObject {
 private slots:
     void rxFillStepsFromStart_data()
     {
+        // clang-format off
         QTest::addColumn<int>("band");
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("step");
@@ -54,6 +55,7 @@ private slots:
                                                   << QStringList{"136.010000", "136.005000", "136.000000", "136.000000"};
         QTest::newRow("off-raster step snaps down") << 2 << "440" << "0.1" << true
                                                     << QStringList{"440.000000", "440.000000", "440.000125", "440.000250"};
+        // clang-format on
     }
     void rxFillStepsFromStart()
     {
@@ -178,6 +180,7 @@ private slots:
 
     void valueFunctions_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("expected");
@@ -197,6 +200,7 @@ private slots:
         QTest::newRow("range below one") << "range" << "0.9" << "1";
         QTest::newRow("range negative") << "range" << "-5" << "1";
         QTest::newRow("range fraction") << "range" << "12.7" << "12";
+        // clang-format on
     }
     void valueFunctions()
     {
@@ -213,6 +217,7 @@ private slots:
 
     void startBoxes_data()
     {
+        // clang-format off
         QTest::addColumn<int>("band");
         QTest::addColumn<int>("bandExt");
         QTest::addColumn<int>("field");
@@ -224,6 +229,7 @@ private slots:
         QTest::newRow("RX 500 on 136-174") << 0 << 0 << kFieldRx << "500" << "174.000000";
         QTest::newRow("text gives the lower edge") << 1 << 0 << kFieldRx << "abc" << "200.000000";
         QTest::newRow("snapped to the raster") << 3 << 0 << kFieldRx << "446.00630" << "446.006250";
+        // clang-format on
     }
     void startBoxes()
     {
@@ -243,6 +249,7 @@ private slots:
 
     void txModes_data()
     {
+        // clang-format off
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("offset");
         QTest::addColumn<bool>("plus");
@@ -257,6 +264,7 @@ private slots:
                                                 << QStringList{"480.000000", "480.000000", "480.000000"};
         QTest::newRow("offset text is zero") << int(BatchTxMode::Offset) << "x" << true
                                              << QStringList{"440.000000", "440.012500", "440.025000"};
+        // clang-format on
     }
     void txModes()
     {
@@ -287,9 +295,9 @@ private slots:
         channel(s, 3)->busyLock = 2;
         channel(s, 3)->encodeTone.write(QByteArrayLiteral("0105"));
 
-        BatchRequest q = rangeRequest(1, 5, {kBatchTx, kBatchDecode, kBatchEncode, kBatchTxPower, kBatchPttId,
-                                             kBatchSpacing, kBatchBusyLock, kBatchScanAdd, kBatchTalkAround,
-                                             kBatchReverse});
+        BatchRequest q = rangeRequest(1, 5,
+                                      {kBatchTx, kBatchDecode, kBatchEncode, kBatchTxPower, kBatchPttId, kBatchSpacing,
+                                       kBatchBusyLock, kBatchScanAdd, kBatchTalkAround, kBatchReverse});
         q.txMode = BatchTxMode::Offset;
         q.txOffsetText = QStringLiteral("10");
         q.decodeTone = QStringLiteral("0201"); // D023N
@@ -386,8 +394,8 @@ private slots:
             for (int n = batchtext::TxPowerItems; n <= batchtext::LastItem; ++n)
                 QVERIFY2(!batchtext::text(s, n).isEmpty(), qPrintable(QString::number(n)));
             QVERIFY(!batchtext::text(s, batchtext::FunctionButtonToFunctions).isEmpty());
-            QVERIFY(batchtext::text(s, batchtext::FunctionButtonToFunctions)
-                    != batchtext::text(s, batchtext::FunctionButtonToValues));
+            QVERIFY(batchtext::text(s, batchtext::FunctionButtonToFunctions) !=
+                    batchtext::text(s, batchtext::FunctionButtonToValues));
         }
         // Items that Apply stores by position follow the value order of the channel fields.
         for (int lang : {kEnglish, kChinese}) {

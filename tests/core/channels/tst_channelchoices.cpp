@@ -11,6 +11,7 @@ class TestChannelChoices : public QObject {
 private slots:
     void editorLists_data()
     {
+        // clang-format off
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("decode");
         QTest::addColumn<bool>("signalling");
@@ -26,6 +27,7 @@ private slots:
         QTest::newRow("both, Chinese") << int(kChinese) << true << true
                                        << QStringList{"QT/DQT", "QT/DQT + 可选信令", "QT/DQT或可选信令"}
                                        << QStringList{"关", "载波", "中继", "可选信令"};
+        // clang-format on
     }
     void editorLists()
     {

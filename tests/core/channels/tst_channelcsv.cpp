@@ -20,8 +20,9 @@ QString carried(const ChannelRecord &r)
     const auto rx = Frequency::fromDigits(r.rxFreq.read());
     const auto tx = Frequency::fromDigits(r.txFreq.read());
     return QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
-        .arg(rx ? QString::number(rx->hz) : QStringLiteral("none"), tx ? QString::number(tx->hz) : QStringLiteral("off"),
-             r.decodeTone.text(), r.encodeTone.text(), r.spacing == 1 ? QStringLiteral("FM") : QStringLiteral("NFM"),
+        .arg(rx ? QString::number(rx->hz) : QStringLiteral("none"),
+             tx ? QString::number(tx->hz) : QStringLiteral("off"), r.decodeTone.text(), r.encodeTone.text(),
+             r.spacing == 1 ? QStringLiteral("FM") : QStringLiteral("NFM"),
              r.scanAdd == 1 ? QStringLiteral("Add") : QStringLiteral("Del"),
              r.txPower > 0 ? QStringLiteral("High") : QStringLiteral("Low"));
 }
@@ -50,11 +51,11 @@ bool gridValid(const ProgramState &s, const ChannelRecord &r)
         return f && *f >= low && *f <= Frequency::fromMhz(upperEdge(s, field)) && f->onRaster(low);
     };
     const bool hasTx = hasFrequency(r.txFreq);
-    return r.channelNo >= 0 && r.channelNo <= 100 && ok(Frequency::fromDigits(r.rxFreq.read()), kFieldRx)
-        && (!hasTx || ok(Frequency::fromDigits(r.txFreq.read()), kFieldTx)) && isToneCode(r.decodeTone.text())
-        && isToneCode(r.encodeTone.text()) && (hasTx || r.encodeTone.read() == kNoTone) && (r.spacing | 1) == 1
-        && (r.scanAdd | 1) == 1 && (r.txPower | 1) == 1
-        && !(s.isBand(kBand446) && s.working.powerSelect == 0 && r.txPower > 0);
+    return r.channelNo >= 0 && r.channelNo <= 100 && ok(Frequency::fromDigits(r.rxFreq.read()), kFieldRx) &&
+           (!hasTx || ok(Frequency::fromDigits(r.txFreq.read()), kFieldTx)) && isToneCode(r.decodeTone.text()) &&
+           isToneCode(r.encodeTone.text()) && (hasTx || r.encodeTone.read() == kNoTone) && (r.spacing | 1) == 1 &&
+           (r.scanAdd | 1) == 1 && (r.txPower | 1) == 1 &&
+           !(s.isBand(kBand446) && s.working.powerSelect == 0 && r.txPower > 0);
 }
 
 } // namespace
@@ -65,6 +66,7 @@ class TestChannelCsv : public QObject {
 private slots:
     void importsFixtures_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("location");
         QTest::addColumn<QString>("expected");
@@ -100,6 +102,7 @@ private slots:
         // Location and Frequency only: a new channel as the grid makes it; the VFO keeps its TX.
         row("minimal.csv", 7, "445500000 445500000 FFFF FFFF FM Add High");
         row("minimal.csv", 0, "400000000 440000000 FFFF FFFF FM Add High");
+        // clang-format on
     }
     void importsFixtures()
     {
@@ -139,6 +142,7 @@ private slots:
 
     void exportsStepAndPower_data()
     {
+        // clang-format off
         QTest::addColumn<int>("band");
         QTest::addColumn<int>("step");
         QTest::addColumn<int>("power");
@@ -150,6 +154,7 @@ private slots:
         QTest::newRow("negative index") << 2 << -1 << 1 << "12.50,,5.0W";
         QTest::newRow("Low on 446 - 447") << 3 << 2 << 0 << "12.50,,0.5W";
         QTest::newRow("High on 446 - 447") << 3 << 2 << 1 << "12.50,,5.0W";
+        // clang-format on
     }
     void exportsStepAndPower()
     {
@@ -178,6 +183,7 @@ private slots:
 
     void readsPower_data()
     {
+        // clang-format off
         QTest::addColumn<int>("band");
         QTest::addColumn<int>("powerSelect");
         QTest::addColumn<QString>("text");
@@ -190,6 +196,7 @@ private slots:
         QTest::newRow("low") << 2 << 0 << "low" << 0;
         QTest::newRow("446 without power select: Low") << 3 << 0 << "5.0W" << 0;
         QTest::newRow("446 with power select") << 3 << 1 << "High" << 1;
+        // clang-format on
     }
     void readsPower()
     {
@@ -208,6 +215,7 @@ private slots:
 
     void refusesBadRows_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("rows");
         QTest::addColumn<QStringList>("refused");
         auto row = [](const char *name, const char *rows, QStringList refused) {
@@ -249,6 +257,7 @@ private slots:
             {"line 2, rToneFreq: 1 is not a CTCSS tone", "line 2, Mode: AM is not FM or NFM"});
         // A filler that a row does not use is not checked.
         row("unused columns", "1,,440,,,Tone,88.5,junk,junk,junk,junk,junk,FM,,,", {});
+        // clang-format on
     }
     void refusesBadRows()
     {
@@ -266,11 +275,13 @@ private slots:
 
     void refusesFilesWithoutTheirKeyColumns_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("csv");
         QTest::addColumn<QString>("error");
         QTest::newRow("empty") << QByteArray("\xEF\xBB\xBF\r\n# nothing\r\n") << "no header line";
         QTest::newRow("no Location") << QByteArray("Name,Frequency\nx,440\n") << "the header has no Location column";
         QTest::newRow("no Frequency") << QByteArray("location\n1\n") << "the header has no Frequency column";
+        // clang-format on
     }
     void refusesFilesWithoutTheirKeyColumns()
     {
@@ -344,6 +355,7 @@ private slots:
 
     void roundTrip_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("path");
         for (const char *folder : {"/tests/e2e/golden", "/tests/core/fuzz", "/bench/fuzz/corpus/datafile"}) {
             const QDir dir(QStringLiteral(VELTRAMO_SOURCE_DIR) + QLatin1String(folder));
@@ -351,6 +363,7 @@ private slots:
                 if (f.size() == kImageSize)
                     QTest::newRow(qPrintable(f.fileName())) << f.filePath();
         }
+        // clang-format on
     }
     // Every data file whose channels the grid could have made exports and imports back to the same
     // channels: into the document itself nothing changes, into an empty document of its band every

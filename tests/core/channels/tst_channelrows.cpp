@@ -40,6 +40,7 @@ class TestChannelRows : public QObject {
 private slots:
     void insertRow_data()
     {
+        // clang-format off
         QTest::addColumn<QList<int>>("channels");
         QTest::addColumn<int>("at");
         QTest::addColumn<int>("priority");
@@ -50,6 +51,7 @@ private slots:
         QTest::newRow("on an empty row") << QList<int>{1, 5} << 3 << 255 << "1:1 6:5" << 255;
         QTest::newRow("at row 1") << QList<int>{1, 2} << 1 << 1 << "2:1 3:2" << 2;
         QTest::newRow("channel 99 reaches 100") << QList<int>{1, 99} << 50 << 99 << "1:1 100:99" << 100;
+        // clang-format on
     }
     void insertRow()
     {
@@ -68,10 +70,12 @@ private slots:
 
     void insertRefused_data()
     {
+        // clang-format off
         QTest::addColumn<int>("at");
         QTest::newRow("channel 100 in use") << 10;
         QTest::newRow("before the VFO") << 0;
         QTest::newRow("beyond 100") << 101;
+        // clang-format on
     }
     void insertRefused()
     {
@@ -87,6 +91,7 @@ private slots:
 
     void deleteRows_data()
     {
+        // clang-format off
         QTest::addColumn<QList<int>>("channels");
         QTest::addColumn<QList<int>>("rows");
         QTest::addColumn<int>("priority");
@@ -98,6 +103,7 @@ private slots:
         QTest::newRow("scattered rows") << QList<int>{1, 2, 3, 4, 6} << QList<int>{2, 4} << 6 << "1:1 2:3 4:6" << 4;
         QTest::newRow("the VFO row is left alone") << QList<int>{1, 2} << QList<int>{0, 1} << 2 << "1:2" << 1;
         QTest::newRow("channel 100") << QList<int>{1, 100} << QList<int>{100} << 100 << "1:1" << 255;
+        // clang-format on
     }
     void deleteRows()
     {
@@ -115,11 +121,13 @@ private slots:
 
     void lastChannelIsKept_data()
     {
+        // clang-format off
         QTest::addColumn<QList<int>>("channels");
         QTest::addColumn<QList<int>>("rows");
         QTest::newRow("the only channel") << QList<int>{7} << QList<int>{7};
         QTest::newRow("every channel") << QList<int>{1, 2, 3} << QList<int>{1, 2, 3, 4};
         QTest::newRow("every channel and the VFO") << QList<int>{4, 9} << QList<int>{0, 4, 9};
+        // clang-format on
     }
     void lastChannelIsKept()
     {
@@ -134,6 +142,7 @@ private slots:
 
     void moveRows_data()
     {
+        // clang-format off
         QTest::addColumn<QList<int>>("channels");
         QTest::addColumn<QList<int>>("rows");
         QTest::addColumn<int>("step");
@@ -156,6 +165,7 @@ private slots:
             << QList<int>{1, 2, 4} << QList<int>{1, 2, 4} << -1 << 4 << "1:1 2:2 3:4" << QList<int>{1, 2, 3} << 3;
         QTest::newRow("a block down") << QList<int>{1, 2, 3, 4} << QList<int>{2, 3} << 1 << 4 << "1:1 2:4 3:2 4:3"
                                       << QList<int>{3, 4} << 2;
+        // clang-format on
     }
     void moveRows()
     {

@@ -11,6 +11,7 @@ class TestChannelTable : public QObject {
 private slots:
     void createByRx_data()
     {
+        // clang-format off
         QTest::addColumn<int>("band");
         QTest::addColumn<QString>("rx");
         QTest::addColumn<QString>("shown");
@@ -18,6 +19,7 @@ private slots:
         QTest::newRow("400 - 480") << 2 << "446.025" << "446.025000" << 1;
         QTest::newRow("446 - 447 is Low") << 3 << "446.025" << "446.025000" << 0;
         QTest::newRow("RX above the band edge under 520") << 2 << "500" << "500.000000" << 1;
+        // clang-format on
     }
     void createByRx()
     {
@@ -120,6 +122,7 @@ private slots:
 
     void rangeMessagesAndEdges_data()
     {
+        // clang-format off
         QTest::addColumn<int>("band");
         QTest::addColumn<int>("bandExt");
         QTest::addColumn<int>("field");
@@ -134,6 +137,7 @@ private slots:
         QTest::newRow("TX 520.5 with extension") << 2 << 1 << kFieldTx << "520.5" << "520.000000" << 1;
         QTest::newRow("TX 480") << 2 << 0 << kFieldTx << "480" << "480.000000" << 0;
         QTest::newRow("snapped") << 3 << 0 << kFieldRx << "446.00630" << "446.006250" << 0;
+        // clang-format on
     }
     void rangeMessagesAndEdges()
     {

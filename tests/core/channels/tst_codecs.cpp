@@ -14,6 +14,7 @@ class TestCodecs : public QObject {
 private slots:
     void checkedFrequency_data()
     {
+        // clang-format off
         QTest::addColumn<int>("band");
         QTest::addColumn<int>("bandExt");
         QTest::addColumn<int>("field");
@@ -36,6 +37,7 @@ private slots:
         QTest::newRow("extension only on 400 - 480") << 0 << 1 << 1 << "175" << "174.000000" << true;
         QTest::newRow("not numeric") << 1 << 0 << 1 << "12a" << "200.000000" << true;
         QTest::newRow("empty") << 1 << 0 << 2 << "" << "200.000000" << true;
+        // clang-format on
     }
     void checkedFrequency()
     {
@@ -59,6 +61,7 @@ private slots:
 
     void frequencyDigits_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QByteArray>("stored");
@@ -67,6 +70,7 @@ private slots:
         QTest::newRow("5 decimals") << "446.00625" << "44600625" << QByteArray("44600625 ") << "446.006250";
         QTest::newRow("no dot") << "446" << "446" << QByteArray("446      ") << "446.000000";
         QTest::newRow("empty") << "" << "" << QByteArray("         ") << "";
+        // clang-format on
     }
     void frequencyDigits()
     {
@@ -106,6 +110,7 @@ private slots:
 
     void tones_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("code");
         QTest::newRow("first CTCSS") << "67.0" << "0100";
@@ -117,6 +122,7 @@ private slots:
         QTest::newRow("D023I") << "D023I" << "0301";
         QTest::newRow("D765I") << "D765I" << "0373";
         QTest::newRow("None") << "None" << "FFFF";
+        // clang-format on
     }
     void tones()
     {
@@ -224,6 +230,7 @@ private slots:
 
     void txPower_data()
     {
+        // clang-format off
         QTest::addColumn<int>("band");
         QTest::addColumn<int>("powerSelect");
         QTest::addColumn<QString>("text");
@@ -232,6 +239,7 @@ private slots:
         QTest::newRow("High") << 2 << 0 << "High" << 1;
         QTest::newRow("446 without power select") << 3 << 0 << "High" << 0;
         QTest::newRow("446 with power select") << 3 << 1 << "High" << 1;
+        // clang-format on
     }
     void txPower()
     {
@@ -253,6 +261,7 @@ private slots:
     // drop-down's items carry; a stored value no entry shows selects nothing.
     void dropDownChoice_data()
     {
+        // clang-format off
         QTest::addColumn<int>("field");
         QTest::addColumn<QVariant>("stored"); // a tone code, or the field's number
         QTest::addColumn<QVariant>("choice");
@@ -267,6 +276,7 @@ private slots:
         QTest::newRow("autodial 3") << kFieldAutodial << QVariant(2) << QVariant(2);
         QTest::newRow("spacing outside its list") << kFieldSpacing << QVariant(7) << QVariant(7);
         QTest::newRow("frequency: no list") << kFieldRx << QVariant(0) << QVariant();
+        // clang-format on
     }
     void dropDownChoice()
     {
@@ -293,6 +303,7 @@ private slots:
     // A text that is not one of the field's, in the current language, changes nothing.
     void unknownTextsAreRefused_data()
     {
+        // clang-format off
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
@@ -309,6 +320,7 @@ private slots:
         QTest::newRow("autodial") << kEnglish << 12 << "four";
         QTest::newRow("autodial beyond the memories") << kEnglish << 12 << "10";
         QTest::newRow("reverse") << kEnglish << 16 << "on";
+        // clang-format on
     }
     void unknownTextsAreRefused()
     {
@@ -354,6 +366,7 @@ private slots:
     // Stored digits as the grid reads them: three digits of MHz, then the fraction.
     void frequencyFromDigits_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("digits");
         QTest::addColumn<qint64>("hz"); // -1: none
         QTest::newRow("9 digits") << QByteArray("435125000") << qint64(435125000);
@@ -362,6 +375,7 @@ private slots:
         QTest::newRow("empty") << QByteArray() << qint64(-1);
         QTest::newRow("not digits") << QByteArray("4351x5000") << qint64(-1);
         QTest::newRow("sign") << QByteArray("-43512500") << qint64(-1);
+        // clang-format on
     }
     void frequencyFromDigits()
     {

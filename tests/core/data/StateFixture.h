@@ -51,10 +51,7 @@ inline void resetForBand(ProgramState &s, int code)
 }
 
 // Adds channel `no` at `mhz` through the grid's entry point.
-inline void addChannel(ProgramState &s, int no, const QString &mhz)
-{
-    ApplyChannelEdit(s, no + 1, kFieldRx, mhz);
-}
+inline void addChannel(ProgramState &s, int no, const QString &mhz) { ApplyChannelEdit(s, no + 1, kFieldRx, mhz); }
 
 inline QString rxText(const ProgramState &s, int no)
 {

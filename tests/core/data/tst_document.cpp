@@ -15,10 +15,7 @@ Q_DECLARE_METATYPE(Change)
 
 namespace {
 
-QString templateFile(int code)
-{
-    return QStringLiteral(VELTRAMO_TEST_DATA_DIR "/Init/ZEPHA_%1.dat").arg(code);
-}
+QString templateFile(int code) { return QStringLiteral(VELTRAMO_TEST_DATA_DIR "/Init/ZEPHA_%1.dat").arg(code); }
 
 // A new document with a few entries in every keyed list, taken as saved.
 void fillWithLists(ProgramState &s)
@@ -52,6 +49,7 @@ class TestDocument : public QObject {
 private slots:
     void defaultsTable_data()
     {
+        // clang-format off
         QTest::addColumn<int>("band");
         QTest::addColumn<QString>("middle");
         QTest::addColumn<QByteArray>("txDigits");
@@ -60,6 +58,7 @@ private slots:
         QTest::newRow("200 - 260") << 1 << "230.000000" << QByteArray("23000000 ") << 1;
         QTest::newRow("400 - 480") << 2 << "440.000000" << QByteArray("44000000 ") << 1;
         QTest::newRow("446 - 447") << 3 << "446.500000" << QByteArray("44650000 ") << 0;
+        // clang-format on
     }
     void defaultsTable()
     {
@@ -101,8 +100,8 @@ private slots:
                 QCOMPARE(v, qint16(0));
         }
         const OptionBlock &o = w.option;
-        const QList<qint16> words{o.SqlLevel, o.BatterySave, o.VoxLevel, o.TotTime, o.TotWarnTime, o.Beep, o.WorkMode,
-                                  o.StepIndex, o.SimKey, o.VoicePrompt};
+        const QList<qint16> words{o.SqlLevel, o.BatterySave, o.VoxLevel,  o.TotTime, o.TotWarnTime,
+                                  o.Beep,     o.WorkMode,    o.StepIndex, o.SimKey,  o.VoicePrompt};
         QCOMPARE(words, (QList<qint16>{4, 0, 3, 4, 0, 0, 0, 2, 3, 1}));
         for (qint16 v : {o.Sq0, o.Sq1, o.CrystalIndex, o.TailSelect, o.TotReKeyTime, o.TotResetTime, o.TbstFreq,
                          o.MicSens, o.ScramblerAct, o.ScramblerBackup, o.PttIdType, o.PttIdMode, o.CancelOp,
@@ -119,7 +118,8 @@ private slots:
         QCOMPARE(w.keys.key, (std::array<qint16, 4>{0, 0, 0, 0}));
         QCOMPARE(w.scan, (ScanBlock{0, 0, 20, 20, 1, 30, 30}));
         const DtmfBlock &d = w.dtmf;
-        QCOMPARE((QList<qint16>{d.DtmfSpeed, d.FirstDigitTime, d.FirstDigitDelay, d.StarHashTone, d.DCodeAssign, d.SideTone}),
+        QCOMPARE((QList<qint16>{d.DtmfSpeed, d.FirstDigitTime, d.FirstDigitDelay, d.StarHashTone, d.DCodeAssign,
+                                d.SideTone}),
                  (QList<qint16>{0, 0, 20, 0, 0, 1}));
         QCOMPARE(d.IdCode.raw(), QByteArray("000       "));
         QCOMPARE((QList<qint16>{d.GroupCode, d.AutoResetTime, d.CallAlert, d.Transpond, d.ClearTranspond, d.StunType,
@@ -148,9 +148,11 @@ private slots:
     // The installed templates are exactly the defaults of their band, so a new document shows them.
     void templatesEqualDefaults_data()
     {
+        // clang-format off
         QTest::addColumn<int>("band");
         for (int b = 0; b < 4; ++b)
             QTest::newRow(qPrintable(BandTextOfCode(b))) << b;
+        // clang-format on
     }
     void templatesEqualDefaults()
     {
@@ -200,6 +202,7 @@ private slots:
 
     void modifiedTest_data()
     {
+        // clang-format off
         QTest::addColumn<Change>("change");
         QTest::addColumn<bool>("unchanged");
         QTest::newRow("nothing") << Change([](ProgramState &) {}) << true;
@@ -264,6 +267,7 @@ private slots:
             s.testMode = true;
             s.testDataWorking[3] = 7;
         }) << false;
+        // clang-format on
     }
     void modifiedTest()
     {
@@ -278,6 +282,7 @@ private slots:
 
     void badFiles_data()
     {
+        // clang-format off
         QTest::addColumn<int>("offset");
         QTest::addColumn<int>("value");
         QTest::newRow("negative ChannelCount") << 0 << -1;
@@ -287,6 +292,7 @@ private slots:
         QTest::newRow("TestFreqCount 17") << 7869 << 17;
         QTest::newRow("negative FleetCount") << 8287 << -2;
         QTest::newRow("FleetCount 9") << 8287 << 9;
+        // clang-format on
     }
     void badFiles()
     {
@@ -359,6 +365,7 @@ private slots:
 
     void openTakesBandFromFile_data()
     {
+        // clang-format off
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("band");
         QTest::addColumn<int>("savedCode");
@@ -366,6 +373,7 @@ private slots:
         QTest::newRow("3") << 3 << "446 - 447 MHz" << 3;
         QTest::newRow("7 loads as 400 - 480") << 7 << "400 - 480 MHz" << 2;
         QTest::newRow("-1 loads as 400 - 480") << -1 << "400 - 480 MHz" << 2;
+        // clang-format on
     }
     void openTakesBandFromFile()
     {

@@ -89,12 +89,14 @@ private slots:
 
 void TestHostilePaths::nodeIsNeverReplacedNorRead_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
     QTest::newRow("FIFO") << "fifo" << "a FIFO";
     QTest::newRow("device node") << "device" << "a device";
     QTest::newRow("folder") << "folder" << "a folder";
     QTest::newRow("socket") << "socket" << "a socket";
+    // clang-format on
 }
 
 // Saving over a node must neither turn it into a regular file nor report success; reading one must
@@ -135,6 +137,7 @@ void TestHostilePaths::nodeIsNeverReplacedNorRead()
 
 void TestHostilePaths::everyReaderRefusesFifo_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("reader");
     QTest::newRow("data file") << "data";
     QTest::newRow("companion") << "ted";
@@ -142,6 +145,7 @@ void TestHostilePaths::everyReaderRefusesFifo_data()
     QTest::newRow("code table") << "dectbl";
     QTest::newRow("settings") << "settings";
     QTest::newRow("test marker") << "marker";
+    // clang-format on
 }
 
 // Each kind of file the program reads goes through the one reader: a FIFO in its place is refused
@@ -294,8 +298,8 @@ void TestHostilePaths::staleTemporaryFilesRemoved()
     const QString path = dir.filePath(QStringLiteral("radio.dat"));
     const QString prefix = PendingFile::temporaryPrefix(QStringLiteral("radio.dat"));
     const QStringList stale{prefix + "a1B2c3", prefix + "zzzzzz"};
-    const QStringList kept{PendingFile::temporaryPrefix(QStringLiteral("other.dat")) + "a1B2c3",
-                           prefix + "notes.txt", "radio.dat.bak"};
+    const QStringList kept{PendingFile::temporaryPrefix(QStringLiteral("other.dat")) + "a1B2c3", prefix + "notes.txt",
+                           "radio.dat.bak"};
     for (const QString &name : stale + kept)
         QVERIFY(writeFileAtomically(dir.filePath(name), "x"));
     // Written by a save that was killed: the same pattern as a real temporary file.

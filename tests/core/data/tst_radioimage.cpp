@@ -76,6 +76,7 @@ private slots:
     // A distinctive value written into one field appears at its offset and nowhere else.
     void fieldOffsets_data()
     {
+        // clang-format off
         QTest::addColumn<Poke>("poke");
         QTest::addColumn<int>("offset");
         QTest::addColumn<QByteArray>("bytes");
@@ -127,6 +128,7 @@ private slots:
         QTest::newRow("PowerSelect") << Poke([](RadioImage &i) { i.powerSelect = 1; }) << 8517 << le16(1);
         QTest::newRow("CallCode") << Poke([](RadioImage &i) { i.callCode.write(QByteArray("12E")); }) << 8519
                                   << QByteArray("12E\0            ", 16);
+        // clang-format on
     }
     void fieldOffsets()
     {
@@ -148,6 +150,7 @@ private slots:
 
     void textWrite_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("nul");
         QTest::addColumn<QByteArray>("raw");
@@ -157,6 +160,7 @@ private slots:
         QTest::newRow("longer: cut") << QByteArray("ABCDEFG") << true << QByteArray("ABCDE");
         QTest::newRow("N-1 keeps its NUL") << QByteArray("ABCD") << true << QByteArray("ABCD\0", 5);
         QTest::newRow("without NUL: blanks") << QByteArray("000") << false << QByteArray("000  ");
+        // clang-format on
     }
     void textWrite()
     {
@@ -173,6 +177,7 @@ private slots:
 
     void textReadBack_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("raw");
         QTest::addColumn<QByteArray>("text");
         QTest::newRow("full") << QByteArray("ABCDE") << QByteArray("ABCDE");
@@ -183,6 +188,7 @@ private slots:
         QTest::newRow("empty form") << QByteArray("\0    ", 5) << QByteArray();
         QTest::newRow("all NUL") << QByteArray(5, '\0') << QByteArray();
         QTest::newRow("high bytes") << QByteArray("\xC4\xFF   ") << QByteArray("\xC4\xFF");
+        // clang-format on
     }
     void textReadBack()
     {

@@ -16,6 +16,7 @@ class TestFeatureRules : public QObject {
 private slots:
     void checkRadioFre_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("checked");
         QTest::newRow("down onto the raster") << "100.07" << "100.05";
@@ -26,6 +27,7 @@ private slots:
         QTest::newRow("rounded before the raster") << "87.549" << "87.55";
         QTest::newRow("negative") << "-5" << "87.50";
         QTest::newRow("huge") << "1e300" << "108.00";
+        // clang-format on
     }
     void checkRadioFre()
     {
@@ -36,6 +38,7 @@ private slots:
 
     void presetFromText_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("shown");
@@ -43,6 +46,7 @@ private slots:
         QTest::newRow("empty") << "" << 0.0 << "";
         QTest::newRow("dot only") << "." << 87.5 << "87.50";
         QTest::newRow("two dots") << "1.2.3" << 87.5 << "87.50";
+        // clang-format on
     }
     void presetFromText()
     {
@@ -95,8 +99,8 @@ private slots:
     void dtmfLists()
     {
         QCOMPARE(FirstDigitDelayFromPosition(0), 0);
-        QCOMPARE(FirstDigitDelayFromPosition(1), 20);  // 100 ms
-        QCOMPARE(FirstDigitDelayFromPosition(2), 30);  // 150 ms
+        QCOMPARE(FirstDigitDelayFromPosition(1), 20);   // 100 ms
+        QCOMPARE(FirstDigitDelayFromPosition(2), 30);   // 150 ms
         QCOMPARE(FirstDigitDelayFromPosition(19), 200); // 1000 ms
         QCOMPARE(FirstDigitDelayPosition(30), 2);
         QCOMPARE(FirstDigitDelayPosition(15), 0); // 75 ms is not in the list
@@ -122,6 +126,7 @@ private slots:
 
     void fleetCells_data()
     {
+        // clang-format off
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("cell");
@@ -133,6 +138,7 @@ private slots:
         QTest::newRow("id below") << kIdColumn << "5" << "1000" << 1;
         QTest::newRow("id inside") << kIdColumn << "1234" << "1234" << 235;
         QTest::newRow("empty") << kIdColumn << "" << "" << kFleetNone;
+        // clang-format on
     }
     void fleetCells()
     {
@@ -149,6 +155,7 @@ private slots:
 
     void fleetEditorKeys_data()
     {
+        // clang-format off
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("unselected");
@@ -163,6 +170,7 @@ private slots:
         QTest::newRow("fourth id digit") << kIdColumn << "123" << "123" << "4" << "4";
         QTest::newRow("fifth id digit") << kIdColumn << "1234" << "1234" << "5" << "";
         QTest::newRow("digit over selection") << kIdColumn << "1234" << "123" << "5" << "5";
+        // clang-format on
     }
     void fleetEditorKeys()
     {

@@ -13,10 +13,12 @@ class TestFuzzRegressions : public QObject {
 private slots:
     void openedDataFilesAreUnmodified_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("path");
         const QDir dir(QStringLiteral(VELTRAMO_SOURCE_DIR "/tests/core/fuzz"));
         for (const QString &name : dir.entryList({QStringLiteral("*.dat")}, QDir::Files))
             QTest::newRow(qPrintable(name)) << dir.filePath(name);
+        // clang-format on
     }
 
     // A file just opened counts as unmodified and serialises back to the bytes read, even when

@@ -22,7 +22,7 @@ struct RecordingPrompts : TransferPrompts {
     explicit RecordingPrompts(ProgramState &s) : state(s) {}
 
     ProgramState &state;
-    int retryAnswers = 0;        // how many retry questions are answered Retry before Cancel
+    int retryAnswers = 0;                 // how many retry questions are answered Retry before Cancel
     std::optional<QString> passwordEntry; // typed into the dialog; none = the dialog is cancelled
     int retryQuestions = 0;
     int passwordDialogs = 0;

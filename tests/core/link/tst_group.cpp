@@ -125,7 +125,8 @@ void TestGroup::absentLockedAndGood()
     static const QRegularExpression okLine(QStringLiteral("^/fake/good  ZEPHA V300  ok  \\d+\\.\\d s$"));
     QVERIFY2(okLine.match(groupResultLine(group.port(2), group.result(2))).hasMatch(),
              qPrintable(groupResultLine(group.port(2), group.result(2))));
-    QVERIFY(groupResultLine(group.port(1), group.result(1)).startsWith(QStringLiteral("/fake/locked  failed: PassWord Failure!  ")));
+    QVERIFY(groupResultLine(group.port(1), group.result(1))
+                .startsWith(QStringLiteral("/fake/locked  failed: PassWord Failure!  ")));
 
     // One line per operation: two failed writes, then the good radio's write and its verify.
     const QList<QJsonObject> log = b.logLines();
@@ -204,6 +205,7 @@ void TestGroup::verifyGroup()
 
 void TestGroup::resultLine_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("success");
     QTest::addColumn<QString>("message");
     QTest::addColumn<double>("seconds");
@@ -213,6 +215,7 @@ void TestGroup::resultLine_data()
     // A message of two lines stays on the port's one line.
     QTest::newRow("two-line message") << false << "Version is wrong.\r\nFirmware version is V2.10" << 0.0
                                       << "COM3  failed: Version is wrong. Firmware version is V2.10  0.0 s";
+    // clang-format on
 }
 
 void TestGroup::resultLine()
@@ -259,8 +262,9 @@ void TestGroup::logFiltersAndCsv()
     const QStringList csv = logCsv(since).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     QCOMPARE(csv.size(), 2);
     QCOMPARE(csv.at(0), QStringLiteral("time,operation,port,model,version,band,file,sha256,result,message,seconds"));
-    QCOMPARE(csv.at(1), QStringLiteral("2026-03-02T00:00:00Z,read,,\"'=HYPERLINK(\"\"x\"\")\",,,,,ok,\"Verify failed: 3 "
-                                       "bytes differ, the first at 0010h.\",2.3"));
+    QCOMPARE(csv.at(1),
+             QStringLiteral("2026-03-02T00:00:00Z,read,,\"'=HYPERLINK(\"\"x\"\")\",,,,,ok,\"Verify failed: 3 "
+                            "bytes differ, the first at 0010h.\",2.3"));
 }
 
 QTEST_MAIN(TestGroup)

@@ -78,7 +78,7 @@ void richImage(ProgramState &s)
     img.keys.key = {3, 5, 7, 2};
     img.powerSelect = 0;
     img.broadcastPresets.fill(88.8);
-    img.broadcastPresets[1] = 87.45;  // below the band: FF FF
+    img.broadcastPresets[1] = 87.45; // below the band: FF FF
     img.broadcastPresets[2] = 108.0;
     img.broadcastPresets[3] = 87.525; // c = 8752 (half to even), v = round(0.4) = 0
     img.broadcastPresets[4] = 0;      // an emptied box
@@ -110,6 +110,7 @@ private slots:
 
 void TestMemoryMap::channelAddresses_data()
 {
+    // clang-format off
     QTest::addColumn<int>("channel");
     QTest::addColumn<int>("address");
     QTest::newRow("VFO") << 0 << 0x08B0;
@@ -119,6 +120,7 @@ void TestMemoryMap::channelAddresses_data()
     QTest::newRow("100") << 100 << 0x06A0;
     QTest::newRow("101") << 101 << -1;
     QTest::newRow("negative") << -1 << -1;
+    // clang-format on
 }
 
 void TestMemoryMap::channelAddresses()
@@ -130,6 +132,7 @@ void TestMemoryMap::channelAddresses()
 
 void TestMemoryMap::wireFrequency_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("digits");
     QTest::addColumn<quint32>("wire");
     QTest::newRow("9 digits in Hz") << QByteArray("446006250") << quint32(446006250);
@@ -137,6 +140,7 @@ void TestMemoryMap::wireFrequency_data()
     QTest::newRow("empty") << QByteArray() << 0xFFFFFFFFu;
     QTest::newRow("nine F") << QByteArray("FFFFFFFFF") << 0xFFFFFFFFu;
     QTest::newRow("not digits") << QByteArray("4460x6250") << 0xFFFFFFFFu;
+    // clang-format on
 }
 
 void TestMemoryMap::wireFrequency()
@@ -162,8 +166,8 @@ void TestMemoryMap::writeConversion()
     QCOMPARE(m.mid(0x08C0, 4), bytes({0x80, 0x0F, 0x42, 0x40}));
     QCOMPARE(m.at(0x08C4), char(0));
     // Channel 1: frequencies, tones, bits of A+12, PTT ID, the two FF bytes.
-    QCOMPARE(m.mid(0x0010, 16), bytes({0x1A, 0x95, 0x83, 0xEA, 0x1A, 0x9D, 0x0C, 0xA0, 0x01, 0x08, 0x03, 0x10,
-                                       0x46, 0x03, 0xFF, 0xFF}));
+    QCOMPARE(m.mid(0x0010, 16),
+             bytes({0x1A, 0x95, 0x83, 0xEA, 0x1A, 0x9D, 0x0C, 0xA0, 0x01, 0x08, 0x03, 0x10, 0x46, 0x03, 0xFF, 0xFF}));
     // Channel 31 on the second page: no TX, a decode tone, no encode tone (00 00).
     QCOMPARE(m.mid(0x0210 + 4, 8), bytes({0xFF, 0xFF, 0xFF, 0xFF, 0x02, 0x05, 0x00, 0x00}));
     // Bitmaps: present 1, 31, 100; scan-add only 1 and 100 (101 is never written).
@@ -314,11 +318,11 @@ void TestMemoryMap::readEdges()
     // VFO: receive 446006250, offset 80 0F 42 40.
     m.replace(0x08B0, 4, bytes({0x1A, 0x95, 0x83, 0xEA}));
     m.replace(0x08C0, 4, bytes({0x80, 0x0F, 0x42, 0x40}));
-    m[0x08C4] = char(7); // not 0 or 1: taken as 1
-    m[channelAddress(3) + 8] = char(0x04); // tone type above 3: none
-    m[channelAddress(3) + 12] = char(0x47);  // busy lockout 3 becomes 2
-    m[channelAddress(3) + 13] = char(9);     // PTT ID above 3 becomes 0
-    m[0x08E1] = char(30);                    // first-digit delay 150 ms reads back as 100 ms
+    m[0x08C4] = char(7);                    // not 0 or 1: taken as 1
+    m[channelAddress(3) + 8] = char(0x04);  // tone type above 3: none
+    m[channelAddress(3) + 12] = char(0x47); // busy lockout 3 becomes 2
+    m[channelAddress(3) + 13] = char(9);    // PTT ID above 3 becomes 0
+    m[0x08E1] = char(30);                   // first-digit delay 150 ms reads back as 100 ms
 
     ProgramState s;
     s.working.channels[1].optSignal = 2; // a field the radio does not keep
@@ -349,6 +353,7 @@ void TestMemoryMap::readEdges()
 
 void TestMemoryMap::readRangeChecks_data()
 {
+    // clang-format off
     QTest::addColumn<int>("address");
     QTest::addColumn<int>("byte");
     QTest::addColumn<int>("expected");
@@ -367,6 +372,7 @@ void TestMemoryMap::readRangeChecks_data()
     QTest::newRow("08E1 59") << 0x08E1 << 59 << 40 << 2004;
     QTest::newRow("08E2 D code above") << 0x08E2 << 17 << 0 << 2008;
     QTest::newRow("08E4 side tone above") << 0x08E4 << 5 << 1 << 2010;
+    // clang-format on
 }
 
 void TestMemoryMap::readRangeChecks()
@@ -413,7 +419,7 @@ void TestMemoryMap::embInfoConversion()
     QCOMPARE(rec.EmgBatch.raw(), QByteArray("03-1-E-1"));
     QCOMPARE(rec.EmgCustomerCode.raw(), QByteArray("001A"));
     QCOMPARE(rec.EmgMaintainNote.text(), QStringLiteral("ok"));
-    QCOMPARE(rec.EmgSeller.text(), QString()); // all FFh
+    QCOMPARE(rec.EmgSeller.text(), QString());         // all FFh
     QCOMPARE(rec.EmgVersion, QStringLiteral("V2.01")); // not in the radio
 
     // A set flag stays set whatever the radio says, also one that a settings file holds as 2;
@@ -451,12 +457,14 @@ void TestMemoryMap::testDataBlock()
 
 void TestMemoryMap::passwordOfReply_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("password");
     QTest::addColumn<QString>("text");
     QTest::newRow("four") << QByteArray("1234") << "1234";
     QTest::newRow("two then FF") << QByteArray("AB\xFF\xFF", 4) << "AB";
     QTest::newRow("first 00") << QByteArray("\0AB", 4) << "";
     QTest::newRow("trailing blank") << QByteArray("AB \xFF", 4) << "AB";
+    // clang-format on
 }
 
 void TestMemoryMap::passwordOfReply()

@@ -46,6 +46,7 @@ class TestPortFailure : public QObject {
 private slots:
     void detail_data()
     {
+        // clang-format off
         QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("expected"); // a line the detail holds
@@ -55,6 +56,7 @@ private slots:
         // No group can help for a device that is not there to ask, as for root's 0600 devices.
         QTest::newRow("permission, no group") << int(F::Permission) << "Permission denied"
                                               << "the device permissions must be changed (a udev rule)";
+        // clang-format on
     }
     void detail()
     {
@@ -76,8 +78,8 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        const QString detail =
-            portFailureDetail(path, FailedLine(SerialLine::Failure::Other, QStringLiteral("Inappropriate ioctl for device")));
+        const QString detail = portFailureDetail(
+            path, FailedLine(SerialLine::Failure::Other, QStringLiteral("Inappropriate ioctl for device")));
         QVERIFY2(detail.contains(QStringLiteral("not a serial device")), qPrintable(detail));
         QVERIFY(!detail.contains(QStringLiteral("ioctl")));
     }
@@ -85,11 +87,13 @@ private slots:
     // The group is named only when joining it would give read and write access.
     void groupOnlyWhenItCanReadAndWrite_data()
     {
+        // clang-format off
         QTest::addColumn<int>("mode");
         QTest::addColumn<bool>("named");
         QTest::newRow("0600 owner only") << 0600 << false;
         QTest::newRow("0640 group reads") << 0640 << false;
         QTest::newRow("0660 group reads and writes") << 0660 << true;
+        // clang-format on
     }
     void groupOnlyWhenItCanReadAndWrite()
     {

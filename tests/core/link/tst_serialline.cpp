@@ -72,7 +72,8 @@ struct PacedRadio {
 };
 
 // Spins the event loop until `done` holds or five seconds have passed.
-template <typename Condition> bool spinUntil(Condition done)
+template <typename Condition>
+bool spinUntil(Condition done)
 {
     QElapsedTimer clock;
     clock.start();
@@ -102,11 +103,13 @@ private slots:
 
 void TestSerialLine::pacedRadioOverPty_data()
 {
+    // clang-format off
     QTest::addColumn<int>("handshaking");
     QTest::addColumn<int>("stopBits");
     QTest::newRow("none, 1") << 0 << 1;
     QTest::newRow("RTS/CTS, 2") << 2 << 2;
     QTest::newRow("both, 1") << 3 << 1;
+    // clang-format on
 }
 
 void TestSerialLine::pacedRadioOverPty()
@@ -160,6 +163,7 @@ void TestSerialLine::missingPort()
 
 void TestSerialLine::startupPortRule_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QStringList>("ports");
     QTest::addColumn<QString>("result");
@@ -169,6 +173,7 @@ void TestSerialLine::startupPortRule_data()
     QTest::newRow("gone, no ports") << "/dev/ttyUSB7" << QStringList{} << "" << true;
     QTest::newRow("an existing path") << "/dev/null" << QStringList{"/dev/ttyUSB0"} << "/dev/null" << false;
     QTest::newRow("never set") << "" << QStringList{"/dev/ttyS0"} << "/dev/ttyS0" << true;
+    // clang-format on
 }
 
 void TestSerialLine::startupPortRule()
@@ -214,14 +219,18 @@ void TestSerialLine::traceMasksPassword()
     QCOMPARE(text.count(QStringLiteral("** ** ** **")), 2);
     QVERIFY(text.contains(QStringLiteral(">> 50 52 4F 47 52 41 4D")));
     QVERIFY(text.contains(QStringLiteral("<< 06")));
-    QVERIFY(QRegularExpression(QStringLiteral("^ +\\d+ ms >> 02$"), QRegularExpression::MultilineOption).match(text).hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("^ +\\d+ ms >> 02$"), QRegularExpression::MultilineOption)
+                .match(text)
+                .hasMatch());
 }
 
 void TestSerialLine::vanishedDevice_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("write");
     QTest::newRow("during a read") << false;
     QTest::newRow("during a write") << true;
+    // clang-format on
 }
 
 // A cable pulled during a transfer: the question comes as for silence, the program idles while it
@@ -251,8 +260,9 @@ void TestSerialLine::vanishedDevice()
     QVERIFY(!prompts.success);
     qInfo("processor time while the question waited: %lld ms in %lld ms", prompts.cpuNs / 1000000,
           prompts.wallNs / 1000000);
-    QVERIFY2(prompts.cpuNs * 20 < prompts.wallNs,
-             qPrintable(QStringLiteral("%1 ms of processor time in %2 ms").arg(prompts.cpuNs / 1000000).arg(prompts.wallNs / 1000000)));
+    QVERIFY2(prompts.cpuNs * 20 < prompts.wallNs, qPrintable(QStringLiteral("%1 ms of processor time in %2 ms")
+                                                                 .arg(prompts.cpuNs / 1000000)
+                                                                 .arg(prompts.wallNs / 1000000)));
     QCOMPARE(prompts.messageTexts(), QStringList{QStringLiteral("Cannot Open Communication Port.")});
     QVERIFY(prompts.messages.first().detail.contains(QString::fromLocal8Bit(std::strerror(ENOENT))));
     QVERIFY(!line.isOpen());
@@ -321,8 +331,13 @@ void TestSerialLine::traceOfStalledPasswordBlock()
 // A log device that takes nothing, as a full disk does.
 class FullDevice : public QIODevice {
 public:
-    FullDevice() { open(QIODevice::WriteOnly); setErrorString(QStringLiteral("No space left on device")); }
+    FullDevice()
+    {
+        open(QIODevice::WriteOnly);
+        setErrorString(QStringLiteral("No space left on device"));
+    }
     int writes = 0;
+
 protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *, qint64) override

@@ -84,8 +84,10 @@ void TestTransfer::readEndToEnd()
     for (int i = 0; i < w.usedChannels(); ++i) {
         QCOMPARE(w.channels[i].channelNo, expected.working.channels[i].channelNo);
         // Digits come back in Hz (9 digits) whatever form they were stored in.
-        QCOMPARE(frequencyToWire(w.channels[i].rxFreq.read()), frequencyToWire(expected.working.channels[i].rxFreq.read()));
-        QCOMPARE(frequencyToWire(w.channels[i].txFreq.read()), frequencyToWire(expected.working.channels[i].txFreq.read()));
+        QCOMPARE(frequencyToWire(w.channels[i].rxFreq.read()),
+                 frequencyToWire(expected.working.channels[i].rxFreq.read()));
+        QCOMPARE(frequencyToWire(w.channels[i].txFreq.read()),
+                 frequencyToWire(expected.working.channels[i].txFreq.read()));
         QCOMPARE(w.channels[i].rxFreq.read().size(), 9);
         QCOMPARE(w.channels[i].decodeTone, expected.working.channels[i].decodeTone);
         QCOMPARE(w.channels[i].pttId, expected.working.channels[i].pttId);
@@ -153,7 +155,8 @@ void TestTransfer::writeEndToEnd()
     QVERIFY(b.prompts.success);
 
     const QList<QByteArray> &r = b.radio.requests;
-    QCOMPARE(r.mid(0, 5), (QList<QByteArray>{kProgram, bytes({2}), bytes({6}), bytes({0x52, 0x0A, 0xB0, 0x10}), bytes({6})}));
+    QCOMPARE(r.mid(0, 5),
+             (QList<QByteArray>{kProgram, bytes({2}), bytes({6}), bytes({0x52, 0x0A, 0xB0, 0x10}), bytes({6})}));
     const QList<QByteArray> writes = b.requestsStartingWith('W');
     QCOMPARE(writes.size(), 165);
     for (int i = 0; i < writes.size(); ++i) {
@@ -186,7 +189,8 @@ void TestTransfer::writeInTestModeSendsTestDataFirst()
     QVERIFY(b.prompts.success);
     const QList<QByteArray> writes = b.requestsStartingWith('W');
     QCOMPARE(writes.size(), 166);
-    QCOMPARE(writes.first(), bytes({0x57, 0x0C, 0x10, 0x10, 1, 2, 3, 4, 5, 0x03, 0xE8, 7, 8, 0x04, 0x00, 10, 11, 12, 13, 14}));
+    QCOMPARE(writes.first(),
+             bytes({0x57, 0x0C, 0x10, 0x10, 1, 2, 3, 4, 5, 0x03, 0xE8, 7, 8, 0x04, 0x00, 10, 11, 12, 13, 14}));
     QCOMPARE(addressOfRequest(writes.at(1)), 0);
     QCOMPARE(addressOfRequest(writes.last()), 0x0A40);
 }
@@ -204,6 +208,7 @@ void TestTransfer::writeRefusedWithVfoOnly()
 
 void TestTransfer::faults_data()
 {
+    // clang-format off
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("retryAnswers");
@@ -226,6 +231,7 @@ void TestTransfer::faults_data()
     // Silence after the handshake's acknowledgement (identification state) with the search off.
     QTest::newRow("silent after handshake") << read << "silence1" << 0 << false << 1 << 1;
     QTest::newRow("never answers") << write << "ignore9" << 0 << false << 1 << 3;
+    // clang-format on
 }
 
 void TestTransfer::faults()
@@ -317,6 +323,7 @@ void TestTransfer::identificationMergesWrittenFlags()
 
 void TestTransfer::password_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("radioBytes"); // 0ABCh..0ABFh
     QTest::addColumn<QString>("programPassword");
     QTest::addColumn<QVariant>("dialogEntry"); // invalid: the dialog is cancelled
@@ -333,6 +340,7 @@ void TestTransfer::password_data()
     QTest::newRow("dialog gives the right one") << QByteArray("1234") << "" << QVariant("1234") << true << 1 << 2;
     QTest::newRow("dialog gives a wrong one") << QByteArray("1234") << "" << QVariant("4321") << false << 1 << 1;
     QTest::newRow("longer than the radio holds") << QByteArray("1234") << "12345" << cancel << false << 1 << 1;
+    // clang-format on
 }
 
 void TestTransfer::password()
@@ -375,6 +383,7 @@ void TestTransfer::password()
 
 void TestTransfer::identification_data()
 {
+    // clang-format off
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("firmware");
@@ -392,6 +401,7 @@ void TestTransfer::identification_data()
     QTest::newRow("band, write") << write << "ZEPHA" << "V300" << 3 << "Frequency band type is wrong."
                                  << "Document: 400 - 480 MHz\nRadio: 446 - 447 MHz";
     QTest::newRow("band is not checked in a read") << read << "ZEPHA" << "V300" << 3 << "" << "";
+    // clang-format on
 }
 
 void TestTransfer::identification()

@@ -48,12 +48,14 @@ private slots:
 
 void TestVerify::writeThenVerify_data()
 {
+    // clang-format off
     QTest::addColumn<int>("dropWrite"); // 0: the radio stores everything
     QTest::addColumn<QString>("password");
     QTest::newRow("equal") << 0 << QString();
     QTest::newRow("equal, password-protected radio") << 0 << QStringLiteral("2468");
     QTest::newRow("second block dropped") << 2 << QString();
     QTest::newRow("key settings block dropped") << 142 << QStringLiteral("2468"); // 08D0h
+    // clang-format on
 }
 
 void TestVerify::writeThenVerify()
@@ -88,7 +90,7 @@ void TestVerify::writeThenVerify()
         QCOMPARE(addressOfRequest(blocks[i]), i * 0x40);
         QCOMPARE(quint8(blocks[i].at(3)), quint8(0x40));
     }
-    QCOMPARE(b.requestsStartingWith('W').size(), 165); // nothing written again
+    QCOMPARE(b.requestsStartingWith('W').size(), 165);     // nothing written again
     QCOMPARE(serialize(b.state.working), imageAfterWrite); // the read-back never reaches the document
 
     QCOMPARE(outcomes.list.size(), 2);
@@ -115,9 +117,10 @@ void TestVerify::writeThenVerify()
     QVERIFY(!b.prompts.success);
     QCOMPARE(b.prompts.finishedMode, TransferMode::Verify);
     QCOMPARE(outcomes.list[1].differences, lost);
-    const QString message = QStringLiteral("Verify failed: %1 bytes differ from the data sent, the first at %2.")
-                                .arg(lost.size())
-                                .arg(QString::number(lost.first(), 16).toUpper().rightJustified(4, QLatin1Char('0')) + 'h');
+    const QString message =
+        QStringLiteral("Verify failed: %1 bytes differ from the data sent, the first at %2.")
+            .arg(lost.size())
+            .arg(QString::number(lost.first(), 16).toUpper().rightJustified(4, QLatin1Char('0')) + 'h');
     QCOMPARE(b.prompts.messageTexts(), QStringList{message});
     QCOMPARE(outcomes.list[1].message, message);
 }
@@ -158,6 +161,7 @@ void TestVerify::verifyAfterPasswordDialog()
 
 void TestVerify::verifyAlone_data()
 {
+    // clang-format off
     QTest::addColumn<int>("changedAddress"); // -1: the radio holds the image
     QTest::addColumn<QStringList>("fields");
     QTest::newRow("equal") << -1 << QStringList();
@@ -165,6 +169,7 @@ void TestVerify::verifyAlone_data()
     QTest::newRow("channel 31 differs") << 0x0213 << QStringList{QStringLiteral("channel 31")};
     // Beyond the written range the radio may hold anything: the last block read is not compared there.
     QTest::newRow("beyond the written range") << 0x0A60 << QStringList();
+    // clang-format on
 }
 
 void TestVerify::verifyAlone()
@@ -192,6 +197,7 @@ void TestVerify::verifyAlone()
 
 void TestVerify::fieldNames_data()
 {
+    // clang-format off
     QTest::addColumn<int>("address");
     QTest::addColumn<QString>("name");
     QTest::newRow("channel 1") << 0x0010 << "channel 1";
@@ -207,6 +213,7 @@ void TestVerify::fieldNames_data()
     QTest::newRow("broadcast preset 20") << 0x09D7 << "broadcast preset 20";
     QTest::newRow("message line 2") << 0x0A31 << "MessageLine2";
     QTest::newRow("unmapped") << 0x0A00 << "address 0A00h";
+    // clang-format on
 }
 
 void TestVerify::fieldNames()

@@ -158,6 +158,7 @@ private slots:
 
     void sectionSelectionIsRespected_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("keys only") << QStringList{"keys"} << QStringList{"Key Setting"};
@@ -167,6 +168,7 @@ private slots:
         QTest::newRow("radio information not read")
             << QStringList{"radioinfo", "scan"} << QStringList{"Scan Information"};
         QTest::newRow("test data outside test mode") << QStringList{"testdata"} << QStringList{};
+        // clang-format on
     }
 
     void sectionSelectionIsRespected()

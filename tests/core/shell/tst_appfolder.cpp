@@ -15,6 +15,7 @@ class TestAppFolder : public QObject {
 private slots:
     void defaultFolder_data()
     {
+        // clang-format off
         QTest::addColumn<QStringList>("folders"); // made below the scratch root
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("executableDir");
@@ -34,6 +35,7 @@ private slots:
             << "usr/share/veltramo";
         // Nothing installed: the installed place is named, so that an error message points there.
         QTest::newRow("nothing") << QStringList{"usr/bin"} << QStringList{} << "usr/bin" << "usr/share/veltramo";
+        // clang-format on
     }
 
     void defaultFolder()

@@ -18,6 +18,7 @@ private slots:
 
     void linksResolve_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("page");
         const QDir help(QStringLiteral(VELTRAMO_TEST_DATA_DIR "/help"));
         for (const QString &language : {QStringLiteral("en"), QStringLiteral("zh")}) {
@@ -25,6 +26,7 @@ private slots:
             for (const QString &name : dir.entryList({"*.html"}, QDir::Files))
                 QTest::newRow(qPrintable(language + u'/' + name)) << dir.filePath(name);
         }
+        // clang-format on
     }
 
     void linksResolve()

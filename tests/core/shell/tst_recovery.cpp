@@ -54,11 +54,13 @@ private slots:
 
     void damagedCopyIsNotOffered_data()
     {
+        // clang-format off
         QTest::addColumn<int>("cut");
         QTest::addColumn<QByteArray>("replace");
         QTest::newRow("image cut short") << -100 << QByteArray();
         QTest::newRow("other file") << 0 << QByteArray("not a recovery copy\n\n");
         QTest::newRow("unknown band") << 0 << QByteArray("band=");
+        // clang-format on
     }
     void damagedCopyIsNotOffered()
     {

@@ -81,6 +81,7 @@ private slots:
 
     void firstRunBoolean_data()
     {
+        // clang-format off
         QTest::addColumn<QByteArray>("value");
         QTest::addColumn<bool>("firstRun");
         QTest::newRow("true") << QByteArray("true") << true;
@@ -95,13 +96,15 @@ private slots:
         QTest::newRow("2.5") << QByteArray("2.5") << true;
         QTest::newRow("empty") << QByteArray("") << false;
         QTest::newRow("yes is no boolean") << QByteArray("yes") << false;
+        // clang-format on
     }
     void firstRunBoolean()
     {
         QFETCH(QByteArray, value);
         QFETCH(bool, firstRun);
         QTemporaryDir config;
-        writeSetup(config, "[language]\r\nIsFirstRun=" + value + "\r\ncomPort=/dev/ttyUSB1\r\nHandshaking=2\r\nStopBit=2\r\n");
+        writeSetup(config,
+                   "[language]\r\nIsFirstRun=" + value + "\r\ncomPort=/dev/ttyUSB1\r\nHandshaking=2\r\nStopBit=2\r\n");
         ProgramState s;
         placeIn(s, config);
         s.isFirstRun = !firstRun;
@@ -140,7 +143,8 @@ private slots:
         const QString path = config.filePath(QStringLiteral("language/mysetup.ini"));
         QVERIFY(ProfileFile::write(path, QStringLiteral("language"), QStringLiteral("comPort"),
                                    QStringLiteral("COM2\r\nIsFirstRun=1\n[other]")));
-        QCOMPARE(ProfileFile::read(path, QStringLiteral("language"), QStringLiteral("IsFirstRun")), QStringLiteral("0"));
+        QCOMPARE(ProfileFile::read(path, QStringLiteral("language"), QStringLiteral("IsFirstRun")),
+                 QStringLiteral("0"));
         QCOMPARE(ProfileFile::read(path, QStringLiteral("language"), QStringLiteral("comPort")),
                  QStringLiteral("COM2  IsFirstRun=1 [other]"));
         QVERIFY(!fileBytes(path).contains("\n[other]"));

@@ -13,6 +13,7 @@ class TestTestData : public QObject {
 private slots:
     void marker_data()
     {
+        // clang-format off
         const QByteArray m(kTestMarkerText);
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("on");
@@ -28,6 +29,7 @@ private slots:
         QTest::newRow("leading blank") << " " + m << false;
         QTest::newRow("one character short") << m.left(m.size() - 1) << false;
         QTest::newRow("empty") << QByteArray() << false;
+        // clang-format on
     }
     void marker()
     {
@@ -55,6 +57,7 @@ private slots:
 
     void companionName_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("data");
         QTest::addColumn<QString>("ted");
         QTest::newRow("radio1.dat") << "radio1.dat" << "radio1.ted";
@@ -63,6 +66,7 @@ private slots:
         QTest::newRow("4 characters") << "a.da" << ".ted";
         QTest::newRow("3 characters: none") << "a.d" << "";
         QTest::newRow("empty: none") << "" << "";
+        // clang-format on
     }
     void companionName()
     {

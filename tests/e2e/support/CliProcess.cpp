@@ -12,7 +12,8 @@ QProcessEnvironment cliEnvironment()
     return env;
 }
 
-CliRun runCli(const QStringList &args, const QProcessEnvironment &env, const QString &workingDir, const QByteArray &input)
+CliRun runCli(const QStringList &args, const QProcessEnvironment &env, const QString &workingDir,
+              const QByteArray &input)
 {
     QProcess p;
     p.setProcessEnvironment(env);

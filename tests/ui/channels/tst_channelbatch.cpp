@@ -46,7 +46,8 @@ W *child(QWidget *w, const QString &name)
 // The widget that holds a function's controls (the check box itself for the check-box functions).
 QString frameName(int function)
 {
-    return function >= kBatchScanAdd ? QStringLiteral("CheckFun_%1").arg(function) : QStringLiteral("Frame_%1").arg(function);
+    return function >= kBatchScanAdd ? QStringLiteral("CheckFun_%1").arg(function)
+                                     : QStringLiteral("Frame_%1").arg(function);
 }
 
 void click(QWidget *w, const QString &name) { QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton); }
@@ -97,6 +98,7 @@ private slots:
 
 void TestChannelBatch::rxFill_data()
 {
+    // clang-format off
     QTest::addColumn<int>("band");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("step");
@@ -108,6 +110,7 @@ void TestChannelBatch::rxFill_data()
                                  << QStringList{"446.500000", "446.475000", "446.450000", "446.425000"};
     QTest::newRow("stops at the band edge") << 0 << "173.99" << "5" << false
                                             << QStringList{"173.990000", "173.995000", "174.000000", "174.000000"};
+    // clang-format on
 }
 
 void TestChannelBatch::rxFill()
@@ -146,6 +149,7 @@ void TestChannelBatch::rxFill()
 
 void TestChannelBatch::boxesNormalised_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("bandExt");
     QTest::addColumn<QString>("typed");
@@ -162,6 +166,7 @@ void TestChannelBatch::boxesNormalised_data()
     QTest::newRow("range above 100") << "TextTo" << 0 << "150" << "100";
     QTest::newRow("range below 1") << "TextFrom" << 0 << "0" << "1";
     QTest::newRow("range letters dropped") << "TextFrom" << 0 << "4x2" << "42";
+    // clang-format on
 }
 
 void TestChannelBatch::boxesNormalised()
@@ -181,10 +186,12 @@ void TestChannelBatch::boxesNormalised()
 
 void TestChannelBatch::deleteOutsideRange_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::newRow("10 to 20") << "10" << "20";
     QTest::newRow("given the other way round") << "20" << "10";
+    // clang-format on
 }
 
 void TestChannelBatch::deleteOutsideRange()
@@ -207,8 +214,8 @@ void TestChannelBatch::deleteOutsideRange()
 
     QCOMPARE(channelNumbers(fx.image()), QList<int>{0} + range(10, 20));
     QCOMPARE(fx.image().scan.priorityChannel, qint16(255));
-    QCOMPARE(list->cellText(10, 1), QString());  // channel 9
-    QCOMPARE(list->cellText(22, 1), QString());  // channel 21
+    QCOMPARE(list->cellText(10, 1), QString());                    // channel 9
+    QCOMPARE(list->cellText(22, 1), QString());                    // channel 21
     QCOMPARE(list->cellText(11, 1), QStringLiteral("400.000000")); // channel 10, RX from the start box
     QCOMPARE(child<QLineEdit>(batch, QStringLiteral("TextFrom"))->text(), from);
 }
@@ -289,11 +296,13 @@ void TestChannelBatch::functionSelection()
 
 void TestChannelBatch::captions_data()
 {
+    // clang-format off
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("high");
     QTest::newRow("English") << int(kEnglish) << "Batch Channel Edit" << "High";
     QTest::newRow("Chinese") << int(kChinese) << "批量信道编辑" << "高";
+    // clang-format on
 }
 
 void TestChannelBatch::captions()

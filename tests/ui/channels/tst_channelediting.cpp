@@ -115,6 +115,7 @@ private slots:
 
     void commands_data()
     {
+        // clang-format off
         QTest::addColumn<QList<int>>("channels");
         QTest::addColumn<QList<int>>("selected");
         QTest::addColumn<QString>("command");
@@ -153,6 +154,7 @@ private slots:
                              << "1:1 2:3"
                              << "&Undo Cut 1 Channels"
                              << "";
+        // clang-format on
     }
     void commands()
     {
@@ -279,9 +281,11 @@ private slots:
     // Copied rows as a spreadsheet sees them, and back: CSV text, or cells separated by tabs.
     void csvRoundTrip_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("tabs");
         QTest::newRow("CSV text") << false;
         QTest::newRow("spreadsheet cells") << true;
+        // clang-format on
     }
     void csvRoundTrip()
     {
@@ -316,8 +320,9 @@ private slots:
         QCOMPARE(env.layout(), QStringLiteral("1:1 2:2 3:3 40:2 41:3"));
         for (int n : {2, 3}) {
             for (int field : {kFieldRx, kFieldTx, kFieldDecode, kFieldEncode, kFieldPower, kFieldScan, 9})
-                QCOMPARE(FieldText(env.state, env.state.working.channels[findChannelSlot(env.state.working, n + 38)], field),
-                         FieldText(env.state, env.state.working.channels[findChannelSlot(env.state.working, n)], field));
+                QCOMPARE(
+                    FieldText(env.state, env.state.working.channels[findChannelSlot(env.state.working, n + 38)], field),
+                    FieldText(env.state, env.state.working.channels[findChannelSlot(env.state.working, n)], field));
         }
         QCOMPARE(env.action("mnuUndo")->text(), QStringLiteral("&Undo Paste 2 Channels"));
     }

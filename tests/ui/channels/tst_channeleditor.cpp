@@ -52,6 +52,7 @@ private slots:
 
 void TestChannelEditor::dependentLists_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("decode");
     QTest::addColumn<QString>("signalling");
     QTest::addColumn<QStringList>("unmute");
@@ -67,6 +68,7 @@ void TestChannelEditor::dependentLists_data()
     QTest::newRow("both") << "D023N" << "FleetSync"
                           << QStringList{"QT/DQT", "QT/DQT + Opt.Sig.", "QT/DQT or Opt.Sig"}
                           << QStringList{"Off", "Carrier", "Repeater", "Option Signalling"} << "Opt" << 3;
+    // clang-format on
 }
 
 void TestChannelEditor::dependentLists()
@@ -98,6 +100,7 @@ void TestChannelEditor::dependentLists()
 
 void TestChannelEditor::reverseAndTalkAround_data()
 {
+    // clang-format off
     QTest::addColumn<QList<int>>("clicks");
     QTest::addColumn<int>("reverse");
     QTest::addColumn<int>("talkAround");
@@ -105,6 +108,7 @@ void TestChannelEditor::reverseAndTalkAround_data()
     QTest::newRow("talk around clears reverse") << QList<int>{Reverse, TalkAround} << 0 << 1;
     QTest::newRow("reverse clears talk around") << QList<int>{TalkAround, Reverse} << 1 << 0;
     QTest::newRow("reverse off again") << QList<int>{Reverse, Reverse} << 0 << 0;
+    // clang-format on
 }
 
 void TestChannelEditor::reverseAndTalkAround()
@@ -152,6 +156,7 @@ void TestChannelEditor::clearingTx()
 
 void TestChannelEditor::frequencyBoxes_data()
 {
+    // clang-format off
     QTest::addColumn<int>("boxIndex");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
@@ -159,6 +164,7 @@ void TestChannelEditor::frequencyBoxes_data()
     QTest::newRow("RX") << 0 << "447.5" << "447.500000" << false;
     QTest::newRow("RX extended edge") << 0 << "530" << "520.000000" << true;
     QTest::newRow("TX above band") << 1 << "500" << "480.000000" << true;
+    // clang-format on
 }
 
 void TestChannelEditor::frequencyBoxes()
@@ -219,12 +225,14 @@ void TestChannelEditor::emptyChannelCreatedByRx()
 
 void TestChannelEditor::txPowerState_data()
 {
+    // clang-format off
     QTest::addColumn<int>("band");
     QTest::addColumn<int>("powerSelect");
     QTest::addColumn<bool>("enabled");
     QTest::newRow("446-447, power select 0") << 3 << 0 << false;
     QTest::newRow("446-447, power select 1") << 3 << 1 << true;
     QTest::newRow("400-480, power select 0") << 2 << 0 << true;
+    // clang-format on
 }
 
 void TestChannelEditor::txPowerState()
@@ -241,12 +249,14 @@ void TestChannelEditor::txPowerState()
 
 void TestChannelEditor::captionsAndBand_data()
 {
+    // clang-format off
     QTest::addColumn<int>("band");
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("none");
     QTest::newRow("400-480 English") << 2 << int(kEnglish) << "Channel Edit" << "None";
     QTest::newRow("200-260 Chinese") << 1 << int(kChinese) << "信道编辑" << "无";
+    // clang-format on
 }
 
 void TestChannelEditor::captionsAndBand()

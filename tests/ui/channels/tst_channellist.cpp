@@ -80,6 +80,7 @@ private slots:
 
 void TestChannelList::newChannelFromRxCell_data()
 {
+    // clang-format off
     QTest::addColumn<int>("band");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
@@ -87,6 +88,7 @@ void TestChannelList::newChannelFromRxCell_data()
     QTest::newRow("400-480 high") << 2 << "446.025" << "446.025000" << "High";
     QTest::newRow("446-447 low") << 3 << "446.025" << "446.025000" << "Low";
     QTest::newRow("136-174 high") << 0 << "150.0125" << "150.012500" << "High";
+    // clang-format on
 }
 
 void TestChannelList::newChannelFromRxCell()
@@ -117,12 +119,14 @@ void TestChannelList::newChannelFromRxCell()
 
 void TestChannelList::clearingRx_data()
 {
+    // clang-format off
     QTest::addColumn<int>("channel");
     QTest::addColumn<QList<int>>("channels");
     QTest::addColumn<QList<int>>("orderAfter");
     QTest::newRow("channel 5 removed") << 5 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8} << QList<int>{0, 1, 2, 3, 4, 6, 7, 8};
     QTest::newRow("VFO kept") << 0 << QList<int>{1, 2} << QList<int>{0, 1, 2};
     QTest::newRow("last channel kept") << 3 << QList<int>{3} << QList<int>{0, 3};
+    // clang-format on
 }
 
 void TestChannelList::clearingRx()
@@ -201,12 +205,14 @@ void TestChannelList::txPrefilledFromRx()
 
 void TestChannelList::enterWalk_data()
 {
+    // clang-format off
     QTest::addColumn<int>("startRow");
     QTest::addColumn<QList<int>>("columns");
     QTest::addColumn<int>("endRow");
     QTest::newRow("along a row") << 3 << QList<int>{2, 3, 4, 5, 6, 1} << 4;
     QTest::newRow("last row wraps") << 101 << QList<int>{2, 3, 4, 5, 6, 1} << 1;
     QTest::newRow("empty RX goes down") << 50 << QList<int>{1} << 51;
+    // clang-format on
 }
 
 void TestChannelList::enterWalk()
@@ -236,6 +242,7 @@ void TestChannelList::enterWalk()
 
 void TestChannelList::rxFirstRule_data()
 {
+    // clang-format off
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("expectedCol");
@@ -244,6 +251,7 @@ void TestChannelList::rxFirstRule_data()
     QTest::newRow("empty row, TX") << 50 << 2 << 1;
     QTest::newRow("encode without TX") << 5 << 4 << 2;
     QTest::newRow("encode with TX") << 4 << 4 << 4;
+    // clang-format on
 }
 
 void TestChannelList::rxFirstRule()
@@ -265,6 +273,7 @@ void TestChannelList::rxFirstRule()
 
 void TestChannelList::frequencyRangeCheck_data()
 {
+    // clang-format off
     QTest::addColumn<int>("band");
     QTest::addColumn<int>("col");
     QTest::addColumn<QString>("typed");
@@ -279,6 +288,7 @@ void TestChannelList::frequencyRangeCheck_data()
     QTest::newRow("letters dropped") << 2 << 1 << "44a6.x5" << "446.500000" << false;
     QTest::newRow("raster point kept") << 2 << 1 << "446.006375" << "446.006375" << false;
     QTest::newRow("snapped to the raster") << 3 << 1 << "446.00630" << "446.006250" << false;
+    // clang-format on
 }
 
 void TestChannelList::frequencyRangeCheck()
@@ -343,10 +353,12 @@ void TestChannelList::arrowsAndEscape()
 
 void TestChannelList::openingTheChannelEditor_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("how");
     QTest::newRow("More column") << "more";
     QTest::newRow("editor button") << "button";
     QTest::newRow("Enter on the grid") << "enter";
+    // clang-format on
 }
 
 void TestChannelList::openingTheChannelEditor()
@@ -380,6 +392,7 @@ void TestChannelList::openingTheChannelEditor()
 
 void TestChannelList::helpContexts_data()
 {
+    // clang-format off
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("context");
     QTest::newRow("RX") << 1 << 3102;
@@ -389,6 +402,7 @@ void TestChannelList::helpContexts_data()
     QTest::newRow("power") << 5 << 3106;
     QTest::newRow("scan add") << 6 << 3109;
     QTest::newRow("spacing") << 9 << 3107;
+    // clang-format on
 }
 
 void TestChannelList::helpContexts()
@@ -406,6 +420,7 @@ void TestChannelList::helpContexts()
 
 void TestChannelList::layoutAndLanguage_data()
 {
+    // clang-format off
     QTest::addColumn<int>("band");
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("header1");
@@ -414,6 +429,7 @@ void TestChannelList::layoutAndLanguage_data()
     QTest::newRow("400-480 English") << 2 << int(kEnglish) << "RX Frequency" << "Channel Information[Channel - VFO]"
                                      << "High";
     QTest::newRow("200-260 Chinese") << 1 << int(kChinese) << "接收频率" << "信道信息[信道 - VFO]" << "高";
+    // clang-format on
 }
 
 void TestChannelList::layoutAndLanguage()

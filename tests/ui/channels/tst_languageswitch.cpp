@@ -26,9 +26,25 @@ namespace {
 
 enum class Window { Grid, Editor, Batch, Feature };
 enum class Stored {
-    TxPower, DecodeTone, ScanAdd, BusyLock, Spacing, TotWarnTime, Key1, OwnFleet,
-    DtmfSpeed, FirstDigitTime, FirstDigitDelay, StarHashTone, DCodeAssign, BotCode, Autodial1,
-    Message1, Message2, BroadcastMode, Preset1
+    TxPower,
+    DecodeTone,
+    ScanAdd,
+    BusyLock,
+    Spacing,
+    TotWarnTime,
+    Key1,
+    OwnFleet,
+    DtmfSpeed,
+    FirstDigitTime,
+    FirstDigitDelay,
+    StarHashTone,
+    DCodeAssign,
+    BotCode,
+    Autodial1,
+    Message1,
+    Message2,
+    BroadcastMode,
+    Preset1
 };
 
 QString storedValue(const RadioImage &img, Stored field)
@@ -93,6 +109,7 @@ private slots:
 
 void TestLanguageSwitch::choiceSurvivesLanguageSwitch_data()
 {
+    // clang-format off
     QTest::addColumn<Window>("window");
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("control"); // objectName of the drop-down (a window's name for Feature)
@@ -149,6 +166,7 @@ void TestLanguageSwitch::choiceSurvivesLanguageSwitch_data()
         QTest::newRow("broadcast mode " + lang)
             << Window::Feature << language << "FrmRadio/Combo1" << 0 << 0 << Stored::BroadcastMode << "0";
     }
+    // clang-format on
 }
 
 void TestLanguageSwitch::choiceSurvivesLanguageSwitch()
@@ -224,6 +242,7 @@ void TestLanguageSwitch::choiceSurvivesLanguageSwitch()
 // window closes: a language change redraws captions, never the boxes.
 void TestLanguageSwitch::typedInputSurvivesLanguageSwitch_data()
 {
+    // clang-format off
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("control"); // window/box
     QTest::addColumn<QString>("typed");
@@ -243,6 +262,7 @@ void TestLanguageSwitch::typedInputSurvivesLanguageSwitch_data()
         QTest::newRow("broadcast preset 1 " + lang) << language << "FrmRadio/Text1_0"
                                                     << "101.7" << Stored::Preset1 << "101.7";
     }
+    // clang-format on
 }
 
 void TestLanguageSwitch::typedInputSurvivesLanguageSwitch()
@@ -280,6 +300,7 @@ void TestLanguageSwitch::typedInputSurvivesLanguageSwitch()
 // redrawn in the new language while the drop-down still holds the old one's captions.
 void TestLanguageSwitch::gridDropDownShowsStoredValue_data()
 {
+    // clang-format off
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("column");
@@ -291,6 +312,7 @@ void TestLanguageSwitch::gridDropDownShowsStoredValue_data()
         QTest::newRow("scan del " + lang) << language << "Combo3" << 6 << QVariant(0);
         QTest::newRow("decode none " + lang) << language << "Combo1" << 3 << QVariant(QStringLiteral("FFFF"));
     }
+    // clang-format on
 }
 
 void TestLanguageSwitch::gridDropDownShowsStoredValue()

@@ -17,7 +17,7 @@ QComboBox *combo(QWidget *w, int i) { return w->findChild<QComboBox *>(QStringLi
 
 qint16 storedField(const ScanBlock &s, int field)
 {
-    const qint16 values[] = {s.priorityMode, s.priorityChannel, s.lookBackA, s.lookBackB,
+    const qint16 values[] = {s.priorityMode,  s.priorityChannel, s.lookBackA, s.lookBackB,
                              s.revertChannel, s.dropoutDelay,    s.txDwell};
     return values[field];
 }
@@ -40,6 +40,7 @@ private slots:
 
 void TestScanInfo::modeChanges_data()
 {
+    // clang-format off
     QTest::addColumn<int>("startMode");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("revertItems");
@@ -54,6 +55,7 @@ void TestScanInfo::modeChanges_data()
     // The stored revert value 1 is not offered in this mode: no item is shown instead of another one.
     QTest::newRow("Fixd to Selected") << 1 << "Selected" << QStringList{"Priority", "Priority+Talk Back"} << ""
                                       << true << false;
+    // clang-format on
 }
 
 void TestScanInfo::modeChanges()
@@ -83,6 +85,7 @@ void TestScanInfo::modeChanges()
 
 void TestScanInfo::storedAsChosen_data()
 {
+    // clang-format off
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("shownBefore");
     QTest::addColumn<QString>("keys");
@@ -93,6 +96,7 @@ void TestScanInfo::storedAsChosen_data()
     QTest::newRow("TX dwell") << int(FrmScanInfo::TxDwell) << "3.0" << "0.0" << 0;
     QTest::newRow("revert by text") << int(FrmScanInfo::Revert) << "Selected+Talk Back" << "Priority+" << 3;
     QTest::newRow("priority channel") << int(FrmScanInfo::PriorityChannel) << "3" << "10" << 10;
+    // clang-format on
 }
 
 void TestScanInfo::storedAsChosen()
@@ -112,6 +116,7 @@ void TestScanInfo::storedAsChosen()
 
 void TestScanInfo::priorityChannelList_data()
 {
+    // clang-format off
     QTest::addColumn<QList<int>>("channels");
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("priority");
@@ -122,6 +127,7 @@ void TestScanInfo::priorityChannelList_data()
                                       << "3" << true;
     QTest::newRow("only the VFO channel") << QList<int>{} << 1 << 255 << QStringList{} << "" << false;
     QTest::newRow("mode Selected") << QList<int>{1, 2} << 2 << 2 << QStringList{"1", "2"} << "2" << false;
+    // clang-format on
 }
 
 void TestScanInfo::priorityChannelList()

@@ -15,6 +15,7 @@ class TestFeatureWindows : public QObject {
 private slots:
     void openingChangesNothing_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("band");
@@ -22,6 +23,7 @@ private slots:
             for (int language : {kEnglish, kChinese})
                 for (int band : {0, 2, 3})
                     QTest::addRow("%s %d band %d", form, language, band) << QString::fromLatin1(form) << language << band;
+        // clang-format on
     }
     void openingChangesNothing()
     {

@@ -22,7 +22,10 @@ class TestFrmDTMF : public QObject {
     }
     // The decoder tab is switched off for the user; its controls and rules are still there.
     static void enableDecode(QWidget *w) { w->findChild<QTabWidget *>("SSTab1")->setTabEnabled(1, true); }
-    static int dtmfField(const ProgramState &s, int offset) { return test::i16At(serialize(s.working), test::at::Dtmf + offset); }
+    static int dtmfField(const ProgramState &s, int offset)
+    {
+        return test::i16At(serialize(s.working), test::at::Dtmf + offset);
+    }
     // The window on its autodial tab, active so that its cell editor takes the keys.
     static ui::FrmDTMF *openAutodial(FakeShell &shell)
     {
@@ -40,6 +43,7 @@ class TestFrmDTMF : public QObject {
 private slots:
     void show_data()
     {
+        // clang-format off
         QTest::addColumn<int>("offset");
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("control");
@@ -52,6 +56,7 @@ private slots:
         QTest::newRow("D code 16 s") << 8 << 16 << "Combo1_4" << "16s";
         QTest::newRow("auto reset 15") << 24 << 15 << "Combo2_1" << "15";
         QTest::newRow("speed 10") << 0 << 2 << "Combo1_0" << "10";
+        // clang-format on
     }
     void show()
     {
@@ -68,6 +73,7 @@ private slots:
 
     void store_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("offset");
@@ -81,6 +87,7 @@ private slots:
         QTest::newRow("first digit time") << "Combo1_1" << "1000" << 2 << 3;
         QTest::newRow("call alert") << "Combo2_2" << "Continuous" << 26 << 2;
         QTest::newRow("stun type") << "Combo2_4" << "TX/RX Inhibit" << 42 << 1;
+        // clang-format on
     }
     void store()
     {
@@ -203,12 +210,14 @@ private slots:
     // the editor's text along instead of leaving it behind over another row.
     void autodialEditorCommitsBeforeTheGridMoves_data()
     {
+        // clang-format off
         QTest::addColumn<int>("key");
         QTest::newRow("Tab") << int(Qt::Key_Tab);
         QTest::newRow("Enter") << int(Qt::Key_Return);
         QTest::newRow("Down") << int(Qt::Key_Down);
         QTest::newRow("Up") << int(Qt::Key_Up);
         QTest::newRow("Page Down") << int(Qt::Key_PageDown);
+        // clang-format on
     }
     void autodialEditorCommitsBeforeTheGridMoves()
     {

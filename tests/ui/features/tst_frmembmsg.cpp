@@ -14,6 +14,7 @@ class TestFrmEmbMsg : public QObject {
 private slots:
     void typedAndStoredOnLeaving_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QByteArray>("stored");
@@ -21,6 +22,7 @@ private slots:
         QTest::newRow("32 characters") << QString(32, QLatin1Char('x')) << QString(32, QLatin1Char('x')) << QByteArray(32, 'x');
         QTest::newRow("cut at 32") << QString(40, QLatin1Char('y')) << QString(32, QLatin1Char('y')) << QByteArray(32, 'y');
         QTest::newRow("not ASCII") << QStringLiteral("ab中é c") << "ab c" << QByteArray("ab c\0", 5) + QByteArray(27, ' ');
+        // clang-format on
     }
     void typedAndStoredOnLeaving()
     {

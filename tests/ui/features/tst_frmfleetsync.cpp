@@ -80,6 +80,7 @@ private slots:
 
     void cellCommit_data()
     {
+        // clang-format off
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("fleetCell");
@@ -92,6 +93,7 @@ private slots:
         QTest::newRow("fleet digits limited") << 1 << "1a2345" << "123" << "All" << 24 << 0;
         QTest::newRow("id 5000") << 2 << "5000" << "All" << "4999" << 0 << 4000;
         QTest::newRow("id 12") << 2 << "12" << "All" << "1000" << 0 << 1;
+        // clang-format on
     }
     void cellCommit()
     {
@@ -116,12 +118,14 @@ private slots:
     // the editor's text along instead of leaving it behind over another row.
     void editorCommitsBeforeTheGridMoves_data()
     {
+        // clang-format off
         QTest::addColumn<int>("key");
         QTest::newRow("Tab") << int(Qt::Key_Tab);
         QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab);
         QTest::newRow("Enter") << int(Qt::Key_Return);
         QTest::newRow("Down") << int(Qt::Key_Down);
         QTest::newRow("Page Up") << int(Qt::Key_PageUp);
+        // clang-format on
     }
     void editorCommitsBeforeTheGridMoves()
     {

@@ -13,6 +13,7 @@ class TestFrmKeyAssignm : public QObject {
 private slots:
     void show_data()
     {
+        // clang-format off
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("shown");
         QTest::newRow("0") << 0 << "None";
@@ -20,6 +21,7 @@ private slots:
         QTest::newRow("6") << 6 << "Nuisance Channel Temporary Delete";
         QTest::newRow("7") << 7 << "None";
         QTest::newRow("-1") << -1 << "None";
+        // clang-format on
     }
     void show()
     {

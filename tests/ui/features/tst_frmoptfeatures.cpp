@@ -21,6 +21,7 @@ class TestFrmOptFeatures : public QObject {
 private slots:
     void show_data()
     {
+        // clang-format off
         QTest::addColumn<int>("field");
         QTest::addColumn<int>("stored");
         QTest::addColumn<int>("vibration");
@@ -40,6 +41,7 @@ private slots:
         QTest::newRow("chord offered") << opt::CallResponse << 3 << 0 << "Combo7" << "Chord2";
         QTest::newRow("vibration offered") << opt::CallResponse << 4 << 1 << "Combo7" << "Vibration + Chord1";
         QTest::newRow("call response 6") << opt::CallResponse << 6 << 1 << "Combo7" << "Off";
+        // clang-format on
     }
     void show()
     {
@@ -60,6 +62,7 @@ private slots:
 
     void store_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<int>("vibration");
@@ -76,6 +79,7 @@ private slots:
         QTest::newRow("Chord2 without vibration") << "Combo7" << "Chord2" << 0 << opt::CallResponse << 3;
         QTest::newRow("vibration entry") << "Combo7" << "Vibration + Chord2" << 1 << opt::CallResponse << 5;
         QTest::newRow("PTT ID both") << "Combo3" << "Both" << 0 << opt::PttIdMode << 2;
+        // clang-format on
     }
     void store()
     {

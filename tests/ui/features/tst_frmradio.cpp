@@ -14,6 +14,7 @@ class TestFrmRadio : public QObject {
 private slots:
     void presetTyped_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("keys");
         QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("shown");
@@ -23,6 +24,7 @@ private slots:
         QTest::newRow("emptied") << "" << 0.0 << "";
         QTest::newRow("dot only") << "." << 87.5 << "87.50";
         QTest::newRow("letters dropped") << "9a5-.x5" << 95.5 << "95.50";
+        // clang-format on
     }
     void presetTyped()
     {

@@ -97,6 +97,7 @@ private slots:
 
     void testDataBoxesClamp_data()
     {
+        // clang-format off
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
@@ -106,6 +107,7 @@ private slots:
         QTest::newRow("box 5 takes 1000") << 5 << "1000" << "1000";
         QTest::newRow("box 8 above 1024") << 8 << "2000" << "1024";
         QTest::newRow("letters refused") << 2 << "a1b" << "1";
+        // clang-format on
     }
 
     void testDataBoxesClamp()

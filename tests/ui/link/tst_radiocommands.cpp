@@ -140,9 +140,8 @@ private slots:
         Bench b;
         b.radio.setPassword(QStringLiteral("12"));
         const RadioImage before = b.shell.state().working;
-        whenModal<ui::FrmPassWord>([](ui::FrmPassWord *d) {
-            d->findChild<QPushButton *>(QStringLiteral("CommandCancel"))->click();
-        });
+        whenModal<ui::FrmPassWord>(
+            [](ui::FrmPassWord *d) { d->findChild<QPushButton *>(QStringLiteral("CommandCancel"))->click(); });
         b.commands.readFromRadio();
         QCOMPARE(b.shown().last(), QStringLiteral("PassWord Failure!"));
         QVERIFY(b.shell.state().working == before);
@@ -176,6 +175,7 @@ private slots:
     // read stops at once.
     void closingTheProgressWindow_data()
     {
+        // clang-format off
         QTest::addColumn<bool>("write");
         QTest::addColumn<int>("answer"); // 0: the write ends before anyone answers
         QTest::addColumn<QStringList>("told");
@@ -186,6 +186,7 @@ private slots:
         QTest::newRow("go on") << true << int(QMessageBox::Cancel) << QStringList{question, done};
         QTest::newRow("ends while asked") << true << 0 << QStringList{question, done};
         QTest::newRow("read") << false << 0 << QStringList{txt::ReadQuestion(kEnglish)};
+        // clang-format on
     }
     void closingTheProgressWindow()
     {
@@ -224,10 +225,12 @@ private slots:
     // naming where, and the document stays as it was; each operation leaves its log line.
     void writeWithVerify_data()
     {
+        // clang-format off
         QTest::addColumn<int>("dropWrite");
         QTest::addColumn<QString>("result");
         QTest::newRow("equal") << 0 << "Write Data Completed. Verified.";
         QTest::newRow("block lost") << 3 << "Verify failed: ";
+        // clang-format on
     }
     void writeWithVerify()
     {

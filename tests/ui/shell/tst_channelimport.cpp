@@ -26,10 +26,7 @@ struct Env {
         ResetToDefaults(state);
         window = std::make_unique<ui::frmMain>(state, dialogs, placement.get());
     }
-    ~Env()
-    {
-        window.reset();
-    }
+    ~Env() { window.reset(); }
     QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
     void trigger(const char *item) { window->findChild<QAction *>(QLatin1String(item))->trigger(); }
     ui::frmCommChInfo *channelList()
@@ -63,11 +60,13 @@ class TestChannelImport : public QObject {
 private slots:
     void menuCaptions_data()
     {
+        // clang-format off
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("import");
         QTest::addColumn<QString>("exportText");
         QTest::newRow("English") << kEnglish << "&Import Channels..." << "&Export Channels...";
         QTest::newRow("Chinese") << kChinese << "导入信道(&I)..." << "导出信道(&E)...";
+        // clang-format on
     }
     void menuCaptions()
     {

@@ -104,10 +104,7 @@ T *openWindow(const char *name)
     return nullptr;
 }
 
-void click(QWidget *window, const char *button)
-{
-    window->findChild<QPushButton *>(QLatin1String(button))->click();
-}
+void click(QWidget *window, const char *button) { window->findChild<QPushButton *>(QLatin1String(button))->click(); }
 
 // Writes beyond `bytes` fail (EFBIG) while it lives, whoever runs the test.
 class FileSizeLimit {
@@ -163,6 +160,7 @@ private slots:
 
 void TestMainWindow::captionsAndPanels_data()
 {
+    // clang-format off
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("portPanel");
@@ -170,6 +168,7 @@ void TestMainWindow::captionsAndPanels_data()
                              << "COM /dev/ttyUSB0";
     QTest::newRow("Chinese") << kChinese << "VELTRAMO[KORVIN:400 - 480 MHz][文件名:new.dat]"
                              << "通信口 /dev/ttyUSB0";
+    // clang-format on
 }
 
 void TestMainWindow::captionsAndPanels()
@@ -187,6 +186,7 @@ void TestMainWindow::captionsAndPanels()
 
 void TestMainWindow::menusTreeAndToolbar_data()
 {
+    // clang-format off
     QTest::addColumn<int>("language");
     QTest::addColumn<bool>("testMode");
     QTest::addColumn<QString>("editCaption");
@@ -203,6 +203,7 @@ void TestMainWindow::menusTreeAndToolbar_data()
                              << "信道信息(C)" << "新建(N)" << "关于 VELTRAMO(A)";
     QTest::newRow("Chinese, test mode") << kChinese << true << "编辑(E)" << "DTMF(双音多频)(&D)" << "收音机(&B)"
                                         << "信道信息(C)" << "新建(N)" << "关于 VELTRAMO(A)";
+    // clang-format on
 }
 
 void TestMainWindow::menusTreeAndToolbar()
@@ -225,8 +226,8 @@ void TestMainWindow::menusTreeAndToolbar()
     QCOMPARE(root->text(0), QStringLiteral("VELTRAMO"));
     QVERIFY(root->isExpanded());
     QTEST(root->child(0)->text(0), "treeChannel");
-    QCOMPARE(root->child(4)->text(0), language == kEnglish ? QStringLiteral("Broadcast Receiver")
-                                                           : QStringLiteral("收音机"));
+    QCOMPARE(root->child(4)->text(0),
+             language == kEnglish ? QStringLiteral("Broadcast Receiver") : QStringLiteral("收音机"));
 
     QStringList toolKeys;
     auto *bar = w->findChild<QToolBar *>(QStringLiteral("Toolbar1"));
@@ -261,8 +262,8 @@ void TestMainWindow::separatorsAndHiddenItems()
     Env env;
     auto w = env.window();
     QCOMPARE(menuLayout(w.get(), "mnuFile"),
-             (QStringList{"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "-", "mnuImportChannels", "mnuExportChannels", "-",
-                          "mnuPrint", "-", "mnuExit"}));
+             (QStringList{"mnuNew", "mnuOpen", "mnuSave", "mnuSaveAs", "-", "mnuImportChannels", "mnuExportChannels",
+                          "-", "mnuPrint", "-", "mnuExit"}));
     QCOMPARE(menuLayout(w.get(), "mnuEdit"),
              (QStringList{"mnuUndo", "mnuRedo", "-", "mnuChannelInfo", "-", "mnuFunctionSetup", "mnuKeySetting",
                           "mnuScanInfo", "mnuRadio", "-", "mnuDTMF", "mnuFleetSync", "-", "mnuTestFreq", "mnuEmbMsg",
@@ -275,8 +276,8 @@ void TestMainWindow::separatorsAndHiddenItems()
              (QStringList{"mnuCascade", "mnuTileH", "mnuTileV", "mnuArrange", "-", "mnuCloseAll", "-"}));
     QCOMPARE(menuLayout(w.get(), "mnuHelp"), (QStringList{"mnuHelpTopics", "-", "mnuAbout"}));
 
-    for (const char *hidden : {"mnuScanInfo", "mnuFleetSync", "mnuTestFreq", "mnuTestMode", "mnuTools",
-                               "mnuTileH", "mnuTileV", "mnuArrange"})
+    for (const char *hidden : {"mnuScanInfo", "mnuFleetSync", "mnuTestFreq", "mnuTestMode", "mnuTools", "mnuTileH",
+                               "mnuTileV", "mnuArrange"})
         QVERIFY2(!item(w.get(), hidden)->isVisible(), hidden);
     for (const char *shown : {"mnuFile", "mnuModel", "mnuEdit", "mnuProgram", "mnuSetting", "mnuView", "mnuWindow",
                               "mnuHelp", "mnuLocalMessage", "mnuPassWord", "mnuCloseAll", "mnuPrint", "mnuWriteGroup",
@@ -505,6 +506,7 @@ void TestMainWindow::failedOpenKeepsDocument()
 
 void TestMainWindow::modelWindow_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("band");
     QTest::addColumn<QMessageBox::StandardButton>("answer");
     QTest::addColumn<bool>("asked");
@@ -515,6 +517,7 @@ void TestMainWindow::modelWindow_data()
     QTest::newRow("same band") << "400 - 480 MHz" << QMessageBox::Ok << false << "400 - 480 MHz" << false;
     // The band is chosen by its code, not by what its item says.
     QTest::newRow("new band, same caption") << "136 - 174 MHz" << QMessageBox::Ok << true << "136 - 174 MHz" << true;
+    // clang-format on
 }
 
 void TestMainWindow::modelWindow()
@@ -677,11 +680,13 @@ void TestMainWindow::qtTextsFollowTheLanguage()
 
 void TestMainWindow::channelListKeepsItsSize_data()
 {
+    // clang-format off
     QTest::addColumn<int>("language");
     QTest::addColumn<int>("pointSize"); // 0: the default font
     QTest::newRow("English") << kEnglish << 0;
     QTest::newRow("Chinese") << kChinese << 0;
     QTest::newRow("English, large type") << kEnglish << 16;
+    // clang-format on
 }
 
 // 10400 x 6000 twips when opened, after a cascade and when opened again; the grid fills it with
@@ -720,9 +725,9 @@ void TestMainWindow::channelListKeepsItsSize()
         for (int c = 0; c < grid->columnCount(); ++c) {
             if (grid->isColumnHidden(c))
                 continue;
-            const QRect text = metrics.boundingRect(QRect(0, 0, grid->columnWidth(c) - 8, 10000),
-                                                    Qt::AlignCenter | Qt::TextWordWrap,
-                                                    grid->horizontalHeaderItem(c)->text());
+            const QRect text =
+                metrics.boundingRect(QRect(0, 0, grid->columnWidth(c) - 8, 10000), Qt::AlignCenter | Qt::TextWordWrap,
+                                     grid->horizontalHeaderItem(c)->text());
             QVERIFY2(header->height() >= text.height(), qPrintable(grid->horizontalHeaderItem(c)->text()));
         }
     };
@@ -840,6 +845,7 @@ void TestMainWindow::coreMessagesBecomeMessageBoxes()
 
 void TestMainWindow::realEditingWindows_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QString>("form");
     QTest::newRow("channels") << "mnuChannelInfo" << "frmCommChInfo";
@@ -848,6 +854,7 @@ void TestMainWindow::realEditingWindows_data()
     QTest::newRow("DTMF") << "mnuDTMF" << "FrmDTMF";
     QTest::newRow("broadcast") << "mnuRadio" << "FrmRadio";
     QTest::newRow("message") << "mnuEmbMsg" << "FrmEmbMsg";
+    // clang-format on
 }
 
 // The windows the other areas register open from the menu inside the document area, one each.
@@ -873,11 +880,13 @@ void TestMainWindow::realEditingWindows()
 
 void TestMainWindow::realModalWindows_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<QString>("form");
     QTest::newRow("batch") << "mnuBatchChannelEdit" << "FrmCHBatch";
     QTest::newRow("password") << "mnuPassWord" << "FrmPassWord";
     QTest::newRow("test data") << "mnuTestData" << "FrmTestData";
+    // clang-format on
 }
 
 // Dialog windows of the other areas open modally over the main window, outside the document area;

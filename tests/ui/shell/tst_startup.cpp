@@ -64,6 +64,7 @@ private slots:
 
 void TestStartUp::options_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("appDir");
     QTest::addColumn<QString>("configDir");
@@ -74,6 +75,7 @@ void TestStartUp::options_data()
                          << "/c" << "/dev/pts/4" << false;
     QTest::newRow("missing value") << QStringList{"--port"} << "" << "" << "" << true;
     QTest::newRow("unknown") << QStringList{"--lang", "zh"} << "" << "" << "" << true;
+    // clang-format on
 }
 
 void TestStartUp::options()
@@ -88,6 +90,7 @@ void TestStartUp::options()
 
 void TestStartUp::prepare_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("setup");
     QTest::addColumn<QString>("portOption");
     QTest::addColumn<bool>("confirm"); // what the first-run window ends with
@@ -102,6 +105,7 @@ void TestStartUp::prepare_data()
     QTest::newRow("later run, port option")
         << QByteArray("[language]\nIsFirstRun=0\ncomPort=/dev/gone\n") << QStringLiteral("/dev/pts/9") << false
         << true << "0" << "/dev/gone";
+    // clang-format on
 }
 
 void TestStartUp::prepare()
@@ -120,11 +124,16 @@ void TestStartUp::prepare()
     options.configDir = config.path();
     options.port = portOption;
     bool checkShown = false;
-    const bool proceeds = ui::prepareStart(state, options, [&] {
-        checkShown = true;
-        if (confirm)
-            state.isFirstRun = false;
-    }, [] { return QStringList{"COM2", "COM3"}; });
+    const bool proceeds = ui::prepareStart(
+        state, options,
+        [&] {
+            checkShown = true;
+            if (confirm)
+                state.isFirstRun = false;
+        },
+        [] {
+            return QStringList{"COM2", "COM3"};
+        });
     QTEST(proceeds, "proceeds");
     QCOMPARE(checkShown, setup.contains("IsFirstRun=1") || setup.contains("IsFirstRun=True"));
     QTEST(setupValue(state, "IsFirstRun"), "firstRunAfter");
@@ -165,6 +174,7 @@ void TestStartUp::splash()
 
 void TestStartUp::portEntries_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("port");
     QTest::newRow("COM number") << "COM3" << "COM3";
@@ -174,6 +184,7 @@ void TestStartUp::portEntries_data()
     QTest::newRow("COM fraction") << "COM1.5" << "";
     QTest::newRow("COM beyond 255") << "COM256" << "";
     QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void TestStartUp::portEntries()
@@ -283,13 +294,18 @@ void TestStartUp::portOptionIsNotSaved()
         opened << s;
         return true;
     };
-    const bool proceeds = ui::prepareStart(state, options, [&] {
-        ui::LoadFrmLink w(state, dialogs, &pair.program(), nullptr, [] { return QStringList{"COM1", "COM3"}; });
-        w.show();
-        QCOMPARE(w.findChild<QComboBox *>(QStringLiteral("Combo1"))->currentData().toString(), options.port);
-        w.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-        QTRY_VERIFY(!w.isVisible());
-    }, [] { return QStringList{"COM1", "COM3"}; });
+    const bool proceeds = ui::prepareStart(
+        state, options,
+        [&] {
+            ui::LoadFrmLink w(state, dialogs, &pair.program(), nullptr, [] { return QStringList{"COM1", "COM3"}; });
+            w.show();
+            QCOMPARE(w.findChild<QComboBox *>(QStringLiteral("Combo1"))->currentData().toString(), options.port);
+            w.findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+            QTRY_VERIFY(!w.isVisible());
+        },
+        [] {
+            return QStringList{"COM1", "COM3"};
+        });
     QVERIFY(proceeds);
     QCOMPARE(opened.size(), 1);
     QCOMPARE(opened.first().port, options.port);
@@ -303,11 +319,13 @@ void TestStartUp::portOptionIsNotSaved()
 
 void TestStartUp::firstRunWindow_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("opens");
     QTest::addColumn<bool>("answers");
     QTest::newRow("radio answers") << true << true;
     QTest::newRow("radio silent") << true << false;
     QTest::newRow("port does not open") << false << false;
+    // clang-format on
 }
 
 void TestStartUp::firstRunWindow()
@@ -328,8 +346,9 @@ void TestStartUp::firstRunWindow()
         pair.program().openFilter = [](const LineSettings &) { return false; };
 
     ui::LoadFrmLink w(state, dialogs, &pair.program(), nullptr, [] { return QStringList{"COM2", "COM5"}; });
-    QVERIFY(w.findChild<QPlainTextEdit *>(QStringLiteral("Text1"))->toPlainText().startsWith(
-        languageFileText(state, QStringLiteral("MSG"), QStringLiteral("9014"))));
+    QVERIFY(w.findChild<QPlainTextEdit *>(QStringLiteral("Text1"))
+                ->toPlainText()
+                .startsWith(languageFileText(state, QStringLiteral("MSG"), QStringLiteral("9014"))));
     QCOMPARE(w.linkWaitTimer()->interval(), 300);
     w.show();
     w.findChild<QComboBox *>(QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("COM5"));
@@ -356,10 +375,12 @@ void TestStartUp::firstRunWindow()
 
 void TestStartUp::recoveryOffer_data()
 {
+    // clang-format off
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("restored");
     QTest::newRow("yes") << int(QMessageBox::Yes) << true;
     QTest::newRow("no") << int(QMessageBox::No) << false;
+    // clang-format on
 }
 
 void TestStartUp::recoveryOffer()

@@ -14,6 +14,7 @@ class TestTextGuard : public QObject {
 private slots:
     void filterDecidesEveryPrintableKey_data()
     {
+        // clang-format off
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QString>("text");
@@ -23,6 +24,7 @@ private slots:
         QTest::newRow("letter with Alt refused") << int(Qt::Key_P) << int(Qt::AltModifier) << "p" << "";
         QTest::newRow("mapped to upper case") << int(Qt::Key_B) << int(Qt::NoModifier) << "b" << "B";
         QTest::newRow("non-ASCII refused") << int(Qt::Key_unknown) << int(Qt::NoModifier) << QString::fromUtf8("中") << "";
+        // clang-format on
     }
 
     void filterDecidesEveryPrintableKey()

@@ -109,9 +109,11 @@ void TestWindowGeometry::initTestCase()
 
 void TestWindowGeometry::placedWindowKeepsGeometry_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("form");
     for (const QString &form : factories().keys())
         QTest::newRow(qPrintable(form)) << form;
+    // clang-format on
 }
 
 void TestWindowGeometry::placedWindowKeepsGeometry()

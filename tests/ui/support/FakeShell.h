@@ -71,8 +71,14 @@ public:
         }
         return answer;
     }
-    QString openFileName(QWidget *, const QString &filter, const QString &initial) override { return next(filter, initial); }
-    QString saveFileName(QWidget *, const QString &filter, const QString &initial) override { return next(filter, initial); }
+    QString openFileName(QWidget *, const QString &filter, const QString &initial) override
+    {
+        return next(filter, initial);
+    }
+    QString saveFileName(QWidget *, const QString &filter, const QString &initial) override
+    {
+        return next(filter, initial);
+    }
     QStringList texts() const
     {
         QStringList l;

@@ -78,27 +78,11 @@ struct FieldDef {
     int columnOrder = 0;
     int columnWidth = 0;
 
-    // Entry builders, so that a table row reads as a sentence.
-    constexpr FieldDef range(int lo, int hi) const
-    {
-        FieldDef f = *this;
-        f.min = lo;
-        f.max = hi;
-        return f;
-    }
-    constexpr FieldDef as(Codec c) const
-    {
-        FieldDef f = *this;
-        f.codec = c;
-        return f;
-    }
-    constexpr FieldDef byDefault(double v) const
-    {
-        FieldDef f = *this;
-        f.hasDefault = true;
-        f.defaultValue = v;
-        return f;
-    }
+    // Entry builders, so that a table row reads as a sentence; kept a builder a line.
+    // clang-format off
+    constexpr FieldDef range(int lo, int hi) const { FieldDef f = *this; f.min = lo; f.max = hi; return f; }
+    constexpr FieldDef as(Codec c) const { FieldDef f = *this; f.codec = c; return f; }
+    constexpr FieldDef byDefault(double v) const { FieldDef f = *this; f.hasDefault = true; f.defaultValue = v; return f; }
     constexpr FieldDef byDefault(const char *t, TextEnd end) const
     {
         FieldDef f = *this;
@@ -107,12 +91,7 @@ struct FieldDef {
         f.defaultEnd = end;
         return f;
     }
-    constexpr FieldDef ends(TextEnd e) const
-    {
-        FieldDef f = *this;
-        f.textEnd = e;
-        return f;
-    }
+    constexpr FieldDef ends(TextEnd e) const { FieldDef f = *this; f.textEnd = e; return f; }
     constexpr FieldDef only(Chars c, int minimumLength = 0) const
     {
         FieldDef f = *this;
@@ -120,12 +99,7 @@ struct FieldDef {
         f.minLength = minimumLength;
         return f;
     }
-    constexpr FieldDef captioned(const LangText &c) const
-    {
-        FieldDef f = *this;
-        f.caption = &c;
-        return f;
-    }
+    constexpr FieldDef captioned(const LangText &c) const { FieldDef f = *this; f.caption = &c; return f; }
     template <int N>
     constexpr FieldDef listed(const LangList<N> &l) const
     {
@@ -142,18 +116,8 @@ struct FieldDef {
         f.radio = RadioByte{address, readMaximum, replacement, rule};
         return f;
     }
-    constexpr FieldDef control(int id) const
-    {
-        FieldDef f = *this;
-        f.controlId = id;
-        return f;
-    }
-    constexpr FieldDef compared(Compare c) const
-    {
-        FieldDef f = *this;
-        f.compare = c;
-        return f;
-    }
+    constexpr FieldDef control(int id) const { FieldDef f = *this; f.controlId = id; return f; }
+    constexpr FieldDef compared(Compare c) const { FieldDef f = *this; f.compare = c; return f; }
     constexpr FieldDef shown(ShowSection s, const char *label = nullptr) const
     {
         FieldDef f = *this;
@@ -170,6 +134,7 @@ struct FieldDef {
         f.columnWidth = width;
         return f;
     }
+    // clang-format on
 
     bool isText() const { return storage == Storage::Text; }
     bool hasRange() const { return max >= min; }

@@ -217,7 +217,7 @@ constexpr FieldDef kTailFields[] = {
     field<&RadioImage::broadcastMode>("broadcastMode").byDefault(0).shown(S::Broadcast, "Mode"),
     field<&RadioImage::broadcastEnable>("broadcastEnable").range(0, 1).byDefault(1).shown(S::Broadcast, "Enable"),
     field<&RadioImage::powerSelect>("powerSelect").range(0, 1).byDefault(0).radioByte(0x08AC, 1, 1, ByteRule::PowerSelect)
-        .shown(S::Option, "PowerSelect").captioned(optxt::PowerSelect),
+        .control(opt::PowerSelect).shown(S::Option, "PowerSelect").captioned(optxt::PowerSelect),
     field<&RadioImage::callCode>("callCode").as(Codec::DtmfCode).ends(TextEnd::Blanks).byDefault("", TextEnd::Nul)
         .compared(Compare::DtmfReadBack).shown(S::Dtmf, "CallCode").captioned(dtmftxt::CallCode),
 };
@@ -352,6 +352,16 @@ const FieldDef *optionFieldOfControl(int id)
     for (const FieldDef &f : kOptionFields)
         if (f.controlId == id)
             return &f;
+    return nullptr;
+}
+
+const LangText *optionCaption(int id)
+{
+    if (const FieldDef *f = optionFieldOfControl(id))
+        return f->caption;
+    for (const FieldDef &f : kTailFields)
+        if (f.controlId == id)
+            return f.caption;
     return nullptr;
 }
 

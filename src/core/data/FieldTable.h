@@ -230,6 +230,8 @@ const RegionDef *regionNamed(const QString &name);
 const FieldDef *fieldNamed(const RegionDef &region, const QString &name);
 // The option block's field that the option window's control `id` stores.
 const FieldDef *optionFieldOfControl(int id);
+// The caption of the option window's control `id` (power select included), or null.
+const LangText *optionCaption(int id);
 
 // Typed access to one field of one record.
 qint64 numberOf(const FieldDef &f, const void *record);

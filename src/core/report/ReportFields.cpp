@@ -6,6 +6,7 @@
 #include "channels/Codecs.h"
 #include "channels/ScanInfoTexts.h"
 #include "data/Bands.h"
+#include "data/FieldTable.h"
 #include "features/Broadcast.h"
 #include "features/DtmfCode.h"
 #include "features/DtmfRules.h"
@@ -66,35 +67,29 @@ QList<ReportRow> scanRows(const ProgramState &s)
 QList<ReportRow> optionRows(const ProgramState &s)
 {
     const int lang = s.languageIndex;
-    auto list = [&](int id, const LangText &caption) {
+    auto caption = [&](int id) { return (*optionCaption(id))(lang); };
+    auto list = [&](int id) {
         const QStringList items = OptionItems(id, lang);
-        return ReportRow{caption(lang), itemText(items, OptionShowPosition(s, id, int(items.size())))};
+        return ReportRow{caption(id), itemText(items, OptionShowPosition(s, id, int(items.size())))};
     };
-    auto check = [&](int id, const LangText &caption) {
-        return ReportRow{caption(lang), checkText(OptionValue(s, id))};
-    };
+    auto check = [&](int id) { return ReportRow{caption(id), checkText(OptionValue(s, id))}; };
     const QVector<int> offered = CallResponseOffered(s.capabilityFlags[3]);
     const int callResponse =
         offered.value(CallResponseShownPosition(s.working.option.CallResponse, s.capabilityFlags[3]));
 
     // The controls the window shows, in its order.
-    QList<ReportRow> rows{list(opt::TotTime, optxt::TotTime),
-                          list(opt::TotWarnTime, optxt::TotWarnTime),
-                          list(opt::TotReKeyTime, optxt::TotReKey),
-                          list(opt::TotResetTime, optxt::TotReset),
-                          list(opt::SqlLevel, optxt::SqlLevel),
-                          {optxt::CallResponse(lang), optxt::CallResponseList.items[callResponse](lang)},
-                          list(opt::VoxLevel, optxt::VoxLevel),
-                          list(opt::TailSelect, optxt::TailSelect),
-                          list(opt::WorkMode, optxt::WorkMode),
-                          list(opt::SimKey, optxt::SimKey),
-                          list(opt::TbstFreq, optxt::Tbst),
-                          check(opt::BatterySave, optxt::BatterySave),
-                          check(opt::Beep, optxt::Beep)};
+    QList<ReportRow> rows{
+        list(opt::TotTime),      list(opt::TotWarnTime),
+        list(opt::TotReKeyTime), list(opt::TotResetTime),
+        list(opt::SqlLevel),     {caption(opt::CallResponse), optxt::CallResponseList.items[callResponse](lang)},
+        list(opt::VoxLevel),     list(opt::TailSelect),
+        list(opt::WorkMode),     list(opt::SimKey),
+        list(opt::TbstFreq),     check(opt::BatterySave),
+        check(opt::Beep)};
     if (s.isBand(kBand400))
-        rows << check(opt::BandExt, optxt::BandExt);
+        rows << check(opt::BandExt);
     if (s.isBand(kBand446))
-        rows << ReportRow{optxt::PowerSelect(lang), checkText(s.working.powerSelect)};
+        rows << check(opt::PowerSelect);
     return rows;
 }
 

@@ -1,6 +1,7 @@
 #include "ui/features/FrmOptFeatures.h"
 
 #include "data/Bands.h"
+#include "data/FieldTable.h"
 #include "data/Numeric.h"
 #include "features/ItemLists.h"
 #include "features/Message.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 
 #include <tuple>
+#include <utility>
 
 namespace veltramo::ui {
 
@@ -50,88 +52,85 @@ FrmOptFeatures::FrmOptFeatures(Shell &shell, QWidget *parent)
 
 void FrmOptFeatures::buildControls()
 {
-    auto list = [this](QWidget *parent, const char *name, int id, const LangText &caption, int left, int top,
-                       int width) {
+    // Captions are the fields' own, from the field table.
+    auto list = [this](QWidget *parent, const char *name, int id, int left, int top, int width) {
         QComboBox *c = addCombo(parent, QString::fromLatin1(name), left, top, width);
         QLabel *l = addLabel(parent, QStringLiteral("Label_") + c->objectName());
-        m_controls.insert(id, {c, l, &caption});
+        m_controls.insert(id, {c, l, optionCaption(id)});
         connect(c, &QComboBox::currentIndexChanged, this, [this, id] { SaveOptFeat(id); });
         return c;
     };
-    auto check = [this](QWidget *parent, const char *name, int id, const LangText &caption, int left, int top) {
+    auto check = [this](QWidget *parent, const char *name, int id, int left, int top) {
         QCheckBox *c = addCheck(parent, QString::fromLatin1(name), left, top, kCheckWidth);
-        m_controls.insert(id, {c, nullptr, &caption});
+        m_controls.insert(id, {c, nullptr, optionCaption(id)});
         connect(c, &QCheckBox::clicked, this, [this, id] { SaveOptFeat(id); });
         return c;
     };
     auto row = [](int r) { return kTop + r * kRow; };
 
     // Shown, left column.
-    list(this, "Combo1_0", opt::TotTime, optxt::TotTime, kLeftList, row(0), kLeftWidth);
-    list(this, "Combo1_1", opt::TotWarnTime, optxt::TotWarnTime, kLeftList, row(1), kLeftWidth);
-    list(this, "Combo1_11", opt::TotReKeyTime, optxt::TotReKey, kLeftList, row(2), kLeftWidth);
-    list(this, "Combo1_12", opt::TotResetTime, optxt::TotReset, kLeftList, row(3), kLeftWidth);
-    list(this, "Combo1_2", opt::SqlLevel, optxt::SqlLevel, kLeftList, row(4), kLeftWidth);
+    list(this, "Combo1_0", opt::TotTime, kLeftList, row(0), kLeftWidth);
+    list(this, "Combo1_1", opt::TotWarnTime, kLeftList, row(1), kLeftWidth);
+    list(this, "Combo1_11", opt::TotReKeyTime, kLeftList, row(2), kLeftWidth);
+    list(this, "Combo1_12", opt::TotResetTime, kLeftList, row(3), kLeftWidth);
+    list(this, "Combo1_2", opt::SqlLevel, kLeftList, row(4), kLeftWidth);
     m_callShown = addCombo(this, QStringLiteral("Combo7"), kLeftList, row(5), kLeftWidth + 500);
     m_callShownLabel = addLabel(this, QStringLiteral("Label_Combo7"));
     connect(m_callShown, &QComboBox::currentIndexChanged, this, &FrmOptFeatures::callResponseChosen);
-    list(this, "Combo4", opt::VoxLevel, optxt::VoxLevel, kLeftList, row(6), kLeftWidth);
-    list(this, "Combo1_13", opt::TailSelect, optxt::TailSelect, kLeftList, row(7), kLeftWidth);
+    list(this, "Combo4", opt::VoxLevel, kLeftList, row(6), kLeftWidth);
+    list(this, "Combo1_13", opt::TailSelect, kLeftList, row(7), kLeftWidth);
 
     // Shown, right column.
-    list(this, "Combo1_5", opt::WorkMode, optxt::WorkMode, kRightList, row(0), kRightWidth);
-    list(this, "Combo1_7", opt::SimKey, optxt::SimKey, kRightList, row(1), kRightWidth);
-    list(this, "Combo1_14", opt::TbstFreq, optxt::Tbst, kRightList, row(2), kRightWidth);
-    check(this, "Check1_0", opt::BatterySave, optxt::BatterySave, kRightCheck, row(3) + 30);
-    check(this, "Check1_1", opt::Beep, optxt::Beep, kRightCheck, row(4) + 30);
+    list(this, "Combo1_5", opt::WorkMode, kRightList, row(0), kRightWidth);
+    list(this, "Combo1_7", opt::SimKey, kRightList, row(1), kRightWidth);
+    list(this, "Combo1_14", opt::TbstFreq, kRightList, row(2), kRightWidth);
+    check(this, "Check1_0", opt::BatterySave, kRightCheck, row(3) + 30);
+    check(this, "Check1_1", opt::Beep, kRightCheck, row(4) + 30);
     // Only one band switch is ever visible, so both take the same place.
-    check(this, "Check5", opt::BandExt, optxt::BandExt, kRightCheck, row(5) + 30);
-    check(this, "Check6", opt::PowerSelect, optxt::PowerSelect, kRightCheck, row(5) + 30);
+    check(this, "Check5", opt::BandExt, kRightCheck, row(5) + 30);
+    check(this, "Check6", opt::PowerSelect, kRightCheck, row(5) + 30);
 
     // Hidden one by one: they still load and store their fields.
     const int hiddenTop = row(9);
-    list(this, "Combo1_3", opt::MicSens, optxt::MicSens, kLeftList, hiddenTop, kLeftWidth);
-    for (auto [name, id, caption] :
-         {std::tuple{"Combo1_4", opt::VoicePrompt, &optxt::VoicePrompt},
-          std::tuple{"Combo1_6", opt::StepIndex, &optxt::Step}, std::tuple{"Combo1_8", opt::Sq0, &optxt::Sq0},
-          std::tuple{"Combo1_9", opt::Sq1, &optxt::Sq1}, std::tuple{"Combo1_10", opt::CrystalIndex, &optxt::Crystal},
-          std::tuple{"Combo6", opt::CallResponse, &optxt::CallResponse}}) {
-        QComboBox *c = list(this, name, id, *caption, kLeftList, hiddenTop, kLeftWidth);
+    list(this, "Combo1_3", opt::MicSens, kLeftList, hiddenTop, kLeftWidth);
+    for (auto [name, id] : {std::pair{"Combo1_4", opt::VoicePrompt}, std::pair{"Combo1_6", opt::StepIndex},
+                            std::pair{"Combo1_8", opt::Sq0}, std::pair{"Combo1_9", opt::Sq1},
+                            std::pair{"Combo1_10", opt::CrystalIndex}, std::pair{"Combo6", opt::CallResponse}}) {
+        QComboBox *c = list(this, name, id, kLeftList, hiddenTop, kLeftWidth);
         c->hide();
         m_controls[id].label->hide();
     }
-    for (auto [name, id, caption] : {std::tuple{"Check1_2", opt::ScramblerAct, &optxt::ScramblerAct},
-                                     std::tuple{"Check1_3", opt::ScramblerBackup, &optxt::ScramblerBackup},
-                                     std::tuple{"Check3", opt::SqlTailElim, &optxt::SqlTailElim}})
-        check(this, name, id, *caption, kRightCheck, hiddenTop)->hide();
+    for (auto [name, id] : {std::pair{"Check1_2", opt::ScramblerAct}, std::pair{"Check1_3", opt::ScramblerBackup},
+                            std::pair{"Check3", opt::SqlTailElim}})
+        check(this, name, id, kRightCheck, hiddenTop)->hide();
 
     // Hidden groups.
     m_voxGroup = new QGroupBox(this);
     m_voxGroup->setObjectName(QStringLiteral("FrameVox"));
-    check(m_voxGroup, "Check7_0", opt::VoxOn, optxt::VoxFunction, 120, 240);
-    list(m_voxGroup, "Combo5", opt::VoxDelay, optxt::VoxDelay, 2600, 600, 900);
-    check(m_voxGroup, "Check7_1", opt::CancelOp, optxt::CancelOp, 120, 1000);
-    check(m_voxGroup, "Check7_2", opt::VoxProceedTone, optxt::VoxProceedTone, 120, 1320);
-    check(m_voxGroup, "Check7_3", opt::VoxInhibitRx, optxt::VoxInhibitRx, 120, 1640);
+    check(m_voxGroup, "Check7_0", opt::VoxOn, 120, 240);
+    list(m_voxGroup, "Combo5", opt::VoxDelay, 2600, 600, 900);
+    check(m_voxGroup, "Check7_1", opt::CancelOp, 120, 1000);
+    check(m_voxGroup, "Check7_2", opt::VoxProceedTone, 120, 1320);
+    check(m_voxGroup, "Check7_3", opt::VoxInhibitRx, 120, 1640);
     m_voxGroup->hide();
 
     m_modeGroup = new QGroupBox(this);
     m_modeGroup->setObjectName(QStringLiteral("FrameMode"));
-    check(m_modeGroup, "Check4", opt::CallOn, optxt::CallOn, 120, 240);
-    check(m_modeGroup, "Check2", opt::CloneMode, optxt::CloneMode, 120, 560);
+    check(m_modeGroup, "Check4", opt::CallOn, 120, 240);
+    check(m_modeGroup, "Check2", opt::CloneMode, 120, 560);
     m_modeGroup->hide();
 
     m_pttGroup = new QGroupBox(this);
     m_pttGroup->setObjectName(QStringLiteral("FramePttId"));
-    list(m_pttGroup, "Combo2", opt::PttIdType, optxt::PttIdType, 1800, 240, 1400);
-    list(m_pttGroup, "Combo3", opt::PttIdMode, optxt::PttId, 1800, 640, 1400);
-    for (auto [name, id, caption, top] : {std::tuple{"Text1_0", opt::BotCode, &optxt::BeginOfTx, 1040},
-                                          std::tuple{"Text1_1", opt::EotCode, &optxt::EndOfTx, 1440}}) {
+    list(m_pttGroup, "Combo2", opt::PttIdType, 1800, 240, 1400);
+    list(m_pttGroup, "Combo3", opt::PttIdMode, 1800, 640, 1400);
+    for (auto [name, id, top] :
+         {std::tuple{"Text1_0", opt::BotCode, 1040}, std::tuple{"Text1_1", opt::EotCode, 1440}}) {
         QLineEdit *e = addTextBox(m_pttGroup, QString::fromLatin1(name), 1800, top, 2000);
         e->setMaxLength(16);
         installKeyFilter(e, {DtmfKeyChar, {}, false});
         connect(e, &QLineEdit::editingFinished, this, [this, id = id] { SaveOptFeat(id); });
-        m_controls.insert(id, {e, addLabel(m_pttGroup, QStringLiteral("Label_") + e->objectName()), caption});
+        m_controls.insert(id, {e, addLabel(m_pttGroup, QStringLiteral("Label_") + e->objectName()), optionCaption(id)});
     }
 
     addCloseHelp(kRightList - 1200, row(7), 1100, 375);

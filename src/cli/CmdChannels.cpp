@@ -90,15 +90,16 @@ QList<Command> channelCsvCommands()
          QStringLiteral("store CSV channels into BASE.dat's document or a new document of a band and save it as "
                         "OUT.dat; every refused row is listed with its line, and nothing is written unless "
                         "--skip-bad is given"),
-         {OptionSpec::value(QStringLiteral("into"), QStringLiteral("BASE.dat"),
-                            QStringLiteral("the document to import into: its settings and the channels the CSV does "
-                                           "not name are kept")),
-          OptionSpec::number(QStringLiteral("band"), QStringLiteral("CODE"), NumberRange{0, lastBand},
-                             QStringLiteral("a new document of band 0-%1 (as new --band) holding only the CSV's "
-                                            "channels and its VFO")
-                                 .arg(lastBand)),
-          OptionSpec::flag(QStringLiteral("skip-bad"),
-                           QStringLiteral("take the good rows when some are refused (still listed)"))},
+         {OptionDeclaration::value(
+              QStringLiteral("into"), QStringLiteral("BASE.dat"),
+              QStringLiteral("the document to import into: its settings and the channels the CSV does "
+                             "not name are kept")),
+          OptionDeclaration::number(QStringLiteral("band"), QStringLiteral("CODE"), NumberRange{0, lastBand},
+                                    QStringLiteral("a new document of band 0-%1 (as new --band) holding only the CSV's "
+                                                   "channels and its VFO")
+                                        .arg(lastBand)),
+          OptionDeclaration::flag(QStringLiteral("skip-bad"),
+                                  QStringLiteral("take the good rows when some are refused (still listed)"))},
          {{QStringLiteral("IN.csv"), QStringLiteral("the CSV file to read")},
           {QStringLiteral("OUT.dat"), QStringLiteral("the data file to write")}},
          runImportCsv},

@@ -209,22 +209,24 @@ QList<Command> documentCommands()
     return {
         {QStringLiteral("new"),
          QStringLiteral("save a new document, the band template with its default settings"),
-         {OptionSpec::number(QStringLiteral("band"), QStringLiteral("CODE"),
-                             NumberRange{0, int(bandTexts().size()) - 1},
-                             QStringLiteral("the band: %1 or %2; default: the start-up band")
-                                 .arg(bands.join(QStringLiteral(", ")), lastBand))},
+         {OptionDeclaration::number(QStringLiteral("band"), QStringLiteral("CODE"),
+                                    NumberRange{0, int(bandTexts().size()) - 1},
+                                    QStringLiteral("the band: %1 or %2; default: the start-up band")
+                                        .arg(bands.join(QStringLiteral(", ")), lastBand))},
          {{QStringLiteral("OUT.dat"), QStringLiteral("the data file to write")}},
          runNew},
         {QStringLiteral("show"),
          QStringLiteral("print a data file's channels and settings"),
-         {OptionSpec::flag(QStringLiteral("json"), QStringLiteral("every field of the data file by name, as JSON"))},
+         {OptionDeclaration::flag(QStringLiteral("json"),
+                                  QStringLiteral("every field of the data file by name, as JSON"))},
          {{QStringLiteral("FILE.dat"), QStringLiteral("the data file to show")}},
          runShow},
         {QStringLiteral("import"),
          QStringLiteral("build a data file from JSON as show --json prints it; fields left out keep the band "
                         "template's values; every broken field is listed and nothing is written"),
-         {OptionSpec::flag(QStringLiteral("force"),
-                           QStringLiteral("store values that break an entry rule as long as the field can hold them"))},
+         {OptionDeclaration::flag(
+             QStringLiteral("force"),
+             QStringLiteral("store values that break an entry rule as long as the field can hold them"))},
          {{QStringLiteral("FILE.json"), QStringLiteral("the JSON to read")},
           {QStringLiteral("OUT.dat"), QStringLiteral("the data file to write")}},
          runImport},

@@ -160,51 +160,56 @@ const QString kVerify = QStringLiteral("verify");
 const QString kSince = QStringLiteral("since");
 const QString kCsv = QStringLiteral("csv");
 
-OptionSpec portOption()
+OptionDeclaration portOption()
 {
-    return OptionSpec::value(kPort, QStringLiteral("PORT"),
-                             QStringLiteral("the port: a name or a device path (/dev/ttyUSB0, a pseudo-terminal, a "
-                                            "link to one); default: the port of the settings (Set COM in the "
-                                            "desktop program)"));
+    return OptionDeclaration::value(
+        kPort, QStringLiteral("PORT"),
+        QStringLiteral("the port: a name or a device path (/dev/ttyUSB0, a pseudo-terminal, a "
+                       "link to one); default: the port of the settings (Set COM in the "
+                       "desktop program)"));
 }
 
-OptionSpec traceOption()
+OptionDeclaration traceOption()
 {
-    return OptionSpec::value(kTrace, QStringLiteral("FILE"),
-                             QStringLiteral("log every byte sent (>>) and received (<<) in hex with a millisecond "
-                                            "time stamp; the password is masked"));
+    return OptionDeclaration::value(
+        kTrace, QStringLiteral("FILE"),
+        QStringLiteral("log every byte sent (>>) and received (<<) in hex with a millisecond "
+                       "time stamp; the password is masked"));
 }
 
-QList<OptionSpec> transferOptions()
+QList<OptionDeclaration> transferOptions()
 {
     return {
         portOption(),
-        OptionSpec::value(kPassword, QStringLiteral("PW"),
-                          QStringLiteral("the radio's programming password (default: the environment variable "
-                                         "VELTRAMO_PASSWORD). A password on the command line is visible to other "
-                                         "users in the process list: give - to type it without echo, or to read "
-                                         "it as one line from a pipe")),
-        OptionSpec::number(kRetries, QStringLiteral("N"), NumberRange{0, INT_MAX},
-                           QStringLiteral("answer \"Check Connection. Retry or Cancel?\" with Retry N times, then "
-                                          "Cancel (default %1)")
-                               .arg(kDefaultRetries)),
-        OptionSpec::flag(kSearch,
-                         QStringLiteral("let an unanswered handshake start the automatic search for working port "
-                                        "settings (every listed port, handshaking 0-3, 1 or 2 stop bits); what it "
-                                        "finds is saved in the settings")),
+        OptionDeclaration::value(
+            kPassword, QStringLiteral("PW"),
+            QStringLiteral("the radio's programming password (default: the environment variable "
+                           "VELTRAMO_PASSWORD). A password on the command line is visible to other "
+                           "users in the process list: give - to type it without echo, or to read "
+                           "it as one line from a pipe")),
+        OptionDeclaration::number(
+            kRetries, QStringLiteral("N"), NumberRange{0, INT_MAX},
+            QStringLiteral("answer \"Check Connection. Retry or Cancel?\" with Retry N times, then "
+                           "Cancel (default %1)")
+                .arg(kDefaultRetries)),
+        OptionDeclaration::flag(
+            kSearch, QStringLiteral("let an unanswered handshake start the automatic search for working port "
+                                    "settings (every listed port, handshaking 0-3, 1 or 2 stop bits); what it "
+                                    "finds is saved in the settings")),
         traceOption(),
     };
 }
 
 // The commands that may program a group of radios: --port more than once, or --ports-file.
-QList<OptionSpec> groupTransferOptions()
+QList<OptionDeclaration> groupTransferOptions()
 {
-    QList<OptionSpec> options = transferOptions();
+    QList<OptionDeclaration> options = transferOptions();
     options[0] = portOption().repeated();
-    options.insert(1, OptionSpec::value(kPortsFile, QStringLiteral("FILE"),
-                                        QStringLiteral("the ports of a group of radios, one per line; with it, or "
-                                                       "with --port given more than once, every radio is "
-                                                       "programmed at once and each gets one result line")));
+    options.insert(1,
+                   OptionDeclaration::value(kPortsFile, QStringLiteral("FILE"),
+                                            QStringLiteral("the ports of a group of radios, one per line; with it, or "
+                                                           "with --port given more than once, every radio is "
+                                                           "programmed at once and each gets one result line")));
     return options;
 }
 
@@ -474,7 +479,7 @@ QList<Command> linkCommands()
         {QStringLiteral("write"),
          QStringLiteral("write FILE.dat (and FILE.ted in test mode) to the radio, or to every radio of a group at "
                         "once"),
-         groupTransferOptions() << OptionSpec::flag(
+         groupTransferOptions() << OptionDeclaration::flag(
              kVerify, QStringLiteral("read the written range back and compare it with what "
                                      "was sent; a difference fails the write")),
          {{QStringLiteral("FILE.dat"), QStringLiteral("the data file to send")}},
@@ -487,7 +492,8 @@ QList<Command> linkCommands()
          &cmdVerify},
         {QStringLiteral("info"),
          QStringLiteral("the radio's embedded production and service information"),
-         {portOption(), OptionSpec::flag(kJson, QStringLiteral("print the fields as one JSON object")), traceOption()},
+         {portOption(), OptionDeclaration::flag(kJson, QStringLiteral("print the fields as one JSON object")),
+          traceOption()},
          {},
          &cmdInfo},
         {QStringLiteral("ports"),
@@ -498,9 +504,9 @@ QList<Command> linkCommands()
         {QStringLiteral("log"),
          QStringLiteral("the programming log: every read, write, verify and information read, with port, radio, "
                         "file and result"),
-         {OptionSpec::value(kSince, QStringLiteral("YYYY-MM-DD"),
-                            QStringLiteral("only operations from that day on (UTC)")),
-          OptionSpec::flag(kCsv, QStringLiteral("print comma-separated values with a header line"))},
+         {OptionDeclaration::value(kSince, QStringLiteral("YYYY-MM-DD"),
+                                   QStringLiteral("only operations from that day on (UTC)")),
+          OptionDeclaration::flag(kCsv, QStringLiteral("print comma-separated values with a header line"))},
          {},
          &cmdLog},
     };

@@ -88,12 +88,12 @@ QList<Command> reportCommands()
         QStringLiteral("report"),
         QStringLiteral("a printable report of a data file's channels and settings, as PDF or HTML, in the "
                        "language of the system"),
-        {OptionSpec::value(pdfOption, QStringLiteral("OUT.pdf"), QStringLiteral("write the report as PDF")),
-         OptionSpec::value(htmlOption, QStringLiteral("OUT.html"), QStringLiteral("write the report as HTML")),
-         OptionSpec::value(sectionsOption, QStringLiteral("LIST"),
-                           QStringLiteral("the sections, comma-separated: %1 (default: all)")
-                               .arg(fileSectionNames().join(QLatin1Char(',')))),
-         OptionSpec::value(paperOption, QStringLiteral("SIZE"), QStringLiteral("a4 or letter (default: a4)"))},
+        {OptionDeclaration::value(pdfOption, QStringLiteral("OUT.pdf"), QStringLiteral("write the report as PDF")),
+         OptionDeclaration::value(htmlOption, QStringLiteral("OUT.html"), QStringLiteral("write the report as HTML")),
+         OptionDeclaration::value(sectionsOption, QStringLiteral("LIST"),
+                                  QStringLiteral("the sections, comma-separated: %1 (default: all)")
+                                      .arg(fileSectionNames().join(QLatin1Char(',')))),
+         OptionDeclaration::value(paperOption, QStringLiteral("SIZE"), QStringLiteral("a4 or letter (default: a4)"))},
         {{QStringLiteral("FILE.dat"), QStringLiteral("the data file to report")}},
         runReport};
     report.needsGui = true;

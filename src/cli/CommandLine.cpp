@@ -13,15 +13,15 @@ constexpr int kHelpWidth = 100;
 constexpr int kWidestLabel = 20; // a longer label puts its help on the next line
 
 // Options every command takes, before or after the command's name.
-QList<OptionSpec> globalOptions()
+QList<OptionDeclaration> globalOptions()
 {
     return {
-        OptionSpec::value(QStringLiteral("app-dir"), QStringLiteral("DIR"),
-                          QStringLiteral("installation data: band templates, language files, dec.tbl (default: "
-                                         "data/ beside the program, or VELTRAMO_APP_DIR)")),
-        OptionSpec::value(QStringLiteral("config-dir"), QStringLiteral("DIR"),
-                          QStringLiteral("settings the program writes: mysetup.ini, Setting.ini (default: "
-                                         "~/.config/veltramo, or VELTRAMO_CONFIG_DIR)")),
+        OptionDeclaration::value(QStringLiteral("app-dir"), QStringLiteral("DIR"),
+                                 QStringLiteral("installation data: band templates, language files, dec.tbl (default: "
+                                                "data/ beside the program, or VELTRAMO_APP_DIR)")),
+        OptionDeclaration::value(QStringLiteral("config-dir"), QStringLiteral("DIR"),
+                                 QStringLiteral("settings the program writes: mysetup.ini, Setting.ini (default: "
+                                                "~/.config/veltramo, or VELTRAMO_CONFIG_DIR)")),
     };
 }
 
@@ -30,14 +30,14 @@ const QString kVersion = QStringLiteral("version");
 
 QString dashed(const QString &name) { return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name; }
 
-QString optionLabel(const OptionSpec &o)
+QString optionLabel(const OptionDeclaration &o)
 {
     return o.valueName.isEmpty() ? dashed(o.name) : dashed(o.name) + QLatin1Char(' ') + o.valueName;
 }
 
-void addOptions(QCommandLineParser &parser, const QList<OptionSpec> &declared)
+void addOptions(QCommandLineParser &parser, const QList<OptionDeclaration> &declared)
 {
-    for (const OptionSpec &o : declared)
+    for (const OptionDeclaration &o : declared)
         parser.addOption(o.valueName.isEmpty() ? QCommandLineOption(o.name, o.help)
                                                : QCommandLineOption(o.name, o.help, o.valueName));
     parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), kHelp}));
@@ -45,11 +45,12 @@ void addOptions(QCommandLineParser &parser, const QList<OptionSpec> &declared)
 }
 
 // The parser's complaint in our words where we can tell what it was.
-QString parseError(const QCommandLineParser &parser, const QStringList &arguments, const QList<OptionSpec> &declared)
+QString parseError(const QCommandLineParser &parser, const QStringList &arguments,
+                   const QList<OptionDeclaration> &declared)
 {
     if (!parser.unknownOptionNames().isEmpty())
         return QStringLiteral("unknown option %1").arg(dashed(parser.unknownOptionNames().first()));
-    for (const OptionSpec &o : declared) {
+    for (const OptionDeclaration &o : declared) {
         // Qt only misses a value when the option was the last word.
         if (!o.valueName.isEmpty() && !arguments.isEmpty() && arguments.last() == dashed(o.name))
             return QStringLiteral("%1 needs a value").arg(dashed(o.name));
@@ -61,7 +62,7 @@ QString parseError(const QCommandLineParser &parser, const QStringList &argument
     return parser.errorText();
 }
 
-QString numberError(const OptionSpec &o, const QString &value)
+QString numberError(const OptionDeclaration &o, const QString &value)
 {
     bool ok = false;
     const int n = value.toInt(&ok);
@@ -76,9 +77,10 @@ QString numberError(const OptionSpec &o, const QString &value)
 }
 
 // Checks what the parser accepted against the declaration: repeats, numbers, the arguments.
-QString checkDeclared(const QCommandLineParser &parser, const QList<OptionSpec> &declared, const Command &command)
+QString checkDeclared(const QCommandLineParser &parser, const QList<OptionDeclaration> &declared,
+                      const Command &command)
 {
-    for (const OptionSpec &o : declared) {
+    for (const OptionDeclaration &o : declared) {
         const QStringList values = parser.values(o.name);
         const qsizetype given = o.valueName.isEmpty() ? parser.optionNames().count(o.name) : values.size();
         if (given > 1 && !o.repeatable)
@@ -90,7 +92,7 @@ QString checkDeclared(const QCommandLineParser &parser, const QList<OptionSpec> 
     }
     const QStringList positional = parser.positionalArguments();
     const qsizetype required = std::count_if(command.arguments.begin(), command.arguments.end(),
-                                             [](const ArgumentSpec &a) { return !a.optional; });
+                                             [](const ArgumentDeclaration &a) { return !a.optional; });
     if (positional.size() < required)
         return QStringLiteral("%1 needs %2").arg(command.name, command.arguments.at(positional.size()).name);
     if (positional.size() > command.arguments.size())
@@ -139,7 +141,7 @@ QString table(const QList<std::pair<QString, QString>> &rows)
 QString programSynopsis()
 {
     QStringList parts{kProgram};
-    for (const OptionSpec &o : globalOptions())
+    for (const OptionDeclaration &o : globalOptions())
         parts << QLatin1Char('[') + optionLabel(o) + QLatin1Char(']');
     parts << QStringLiteral("COMMAND [OPTIONS] [ARGS]");
     return parts.join(QLatin1Char(' '));
@@ -171,7 +173,7 @@ CommandLine parseCommandLine(const QStringList &arguments, const QList<Command> 
     addOptions(head, globalOptions());
     if (!head.parse(QStringList{kProgram} + arguments)) {
         for (const Command &c : commands)
-            for (const OptionSpec &o : c.options)
+            for (const OptionDeclaration &o : c.options)
                 if (head.unknownOptionNames().value(0) == o.name)
                     return error(QStringLiteral("%1 goes after the command's name").arg(dashed(o.name)));
         return error(parseError(head, arguments, globalOptions()));
@@ -197,7 +199,7 @@ CommandLine parseCommandLine(const QStringList &arguments, const QList<Command> 
     // Then the whole line without the command's name: global options may come after it too.
     const qsizetype at = arguments.size() - positional.size();
     const QStringList rest = arguments.mid(0, at) + arguments.mid(at + 1);
-    const QList<OptionSpec> declared = globalOptions() + line.command->options;
+    const QList<OptionDeclaration> declared = globalOptions() + line.command->options;
     QCommandLineParser parser;
     addOptions(parser, declared);
     if (!parser.parse(QStringList{kProgram} + rest))
@@ -214,7 +216,7 @@ CommandLine parseCommandLine(const QStringList &arguments, const QList<Command> 
         return error(e);
 
     QHash<QString, QStringList> values;
-    for (const OptionSpec &o : line.command->options)
+    for (const OptionDeclaration &o : line.command->options)
         if (parser.isSet(o.name))
             values.insert(o.name, parser.values(o.name));
     line.invocation = Invocation(line.command, std::move(values), parser.positionalArguments());
@@ -227,10 +229,10 @@ CommandLine parseCommandLine(const QStringList &arguments, const QList<Command> 
 QString synopsis(const Command &command)
 {
     QStringList parts{command.name};
-    for (const OptionSpec &o : command.options)
+    for (const OptionDeclaration &o : command.options)
         parts << QLatin1Char('[') + optionLabel(o) + QLatin1Char(']') +
                      (o.repeatable ? QStringLiteral("...") : QString());
-    for (const ArgumentSpec &a : command.arguments)
+    for (const ArgumentDeclaration &a : command.arguments)
         parts << (a.optional ? QLatin1Char('[') + a.name + QLatin1Char(']') : a.name);
     return parts.join(QLatin1Char(' '));
 }
@@ -243,7 +245,7 @@ QString programHelp(const QList<Command> &commands)
         s += QStringLiteral("  ") + wrap(synopsis(c), 4) + QStringLiteral("\n      ") + wrap(c.summary, 6) +
              QLatin1Char('\n');
     QList<std::pair<QString, QString>> rows;
-    for (const OptionSpec &o : globalOptions())
+    for (const OptionDeclaration &o : globalOptions())
         rows.append({optionLabel(o), o.help});
     s += QStringLiteral("\noptions of every command:\n") + table(rows);
     s += QStringLiteral(
@@ -256,14 +258,14 @@ QString commandHelp(const Command &command)
     QString s = QStringLiteral("usage: %1 ").arg(kProgram) + wrap(synopsis(command), 7 + kProgram.size() + 1) +
                 QStringLiteral("\n\n") + wrap(command.summary, 0) + QLatin1Char('\n');
     QList<std::pair<QString, QString>> rows;
-    for (const ArgumentSpec &a : command.arguments)
+    for (const ArgumentDeclaration &a : command.arguments)
         rows.append({a.name, a.help});
-    for (const OptionSpec &o : command.options)
+    for (const OptionDeclaration &o : command.options)
         rows.append({optionLabel(o), o.help});
     if (!rows.isEmpty())
         s += QLatin1Char('\n') + table(rows);
     QStringList global;
-    for (const OptionSpec &o : globalOptions())
+    for (const OptionDeclaration &o : globalOptions())
         global << optionLabel(o);
     s +=
         QStringLiteral("\noptions of every command: %1 (%2 --help)\n").arg(global.join(QStringLiteral(", ")), kProgram);

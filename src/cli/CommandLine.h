@@ -21,31 +21,32 @@ struct NumberRange {
 
 // One option of a command, declared once: parsing, --help and the program's command list all come
 // from it.
-struct OptionSpec {
+struct OptionDeclaration {
     QString name;      // without the dashes
     QString valueName; // empty: a switch
     QString help;
     std::optional<NumberRange> range; // set: the value must be a whole number in range
     bool repeatable = false;          // given more than once, every value is kept (values())
 
-    static OptionSpec flag(const QString &name, const QString &help) { return {name, {}, help, {}, false}; }
-    static OptionSpec value(const QString &name, const QString &valueName, const QString &help)
+    static OptionDeclaration flag(const QString &name, const QString &help) { return {name, {}, help, {}, false}; }
+    static OptionDeclaration value(const QString &name, const QString &valueName, const QString &help)
     {
         return {name, valueName, help, {}, false};
     }
-    static OptionSpec number(const QString &name, const QString &valueName, NumberRange range, const QString &help)
+    static OptionDeclaration number(const QString &name, const QString &valueName, NumberRange range,
+                                    const QString &help)
     {
         return {name, valueName, help, range, false};
     }
-    OptionSpec repeated() const
+    OptionDeclaration repeated() const
     {
-        OptionSpec o = *this;
+        OptionDeclaration o = *this;
         o.repeatable = true;
         return o;
     }
 };
 
-struct ArgumentSpec {
+struct ArgumentDeclaration {
     QString name; // as the synopsis shows it, e.g. "OUT.dat"
     QString help;
     bool optional = false; // only the last arguments may be optional
@@ -54,8 +55,8 @@ struct ArgumentSpec {
 struct Command {
     QString name;
     QString summary;
-    QList<OptionSpec> options;
-    QList<ArgumentSpec> arguments;
+    QList<OptionDeclaration> options;
+    QList<ArgumentDeclaration> arguments;
     int (*run)(Context &, const Invocation &) = nullptr;
     bool needsGui = false; // lays out text (fonts): runs under a GUI application without a window
 };

@@ -79,8 +79,10 @@ public:
         const QSize hint = QMdiSubWindow::sizeHint();
         if (!m_formSize.isValid() || !widget())
             return hint;
-        // The frame's title bar and borders around the form's own size.
-        return m_formSize + (hint - widget()->sizeHint().expandedTo(QSize(0, 0)));
+        // The frame's title bar and borders around the form's own size. A form of fixed size has no
+        // size hint of its own; the frame's hint then holds its minimum size, which is that size.
+        const QSize content = widget()->sizeHint().isValid() ? widget()->sizeHint() : widget()->minimumSize();
+        return m_formSize + (hint - content);
     }
 
 protected:

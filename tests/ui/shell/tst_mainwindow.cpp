@@ -149,6 +149,8 @@ private slots:
     void qtTextsFollowTheLanguage();
     void channelListKeepsItsSize_data();
     void channelListKeepsItsSize();
+    void fixedWindowFillsItsFrame_data();
+    void fixedWindowFillsItsFrame();
     void verifyAfterWriteSetting();
     void aboutAndHelp();
     void coreMessagesBecomeMessageBoxes();
@@ -738,6 +740,46 @@ void TestMainWindow::channelListKeepsItsSize()
     QTRY_VERIFY(!w.findChildWindow(QStringLiteral("frmCommChInfo")));
     w.findChild<QAction *>(QStringLiteral("mnuChannelInfo"))->trigger();
     check("opened again");
+}
+
+void TestMainWindow::fixedWindowFillsItsFrame_data()
+{
+    QTest::addColumn<QString>("formName");
+    for (const char *name : {"FrmOptFeatures", "FrmRadio", "FrmDTMF", "FrmKeyAssignm", "FrmEmbMsg"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// A window of fixed size sits in a frame of its own size plus title bar and borders, opened and
+// cascaded: not in one twice as large with the controls floating in its middle.
+void TestMainWindow::fixedWindowFillsItsFrame()
+{
+    QFETCH(QString, formName);
+    Env env;
+    frmMain w(env.state, env.dialogs, env.placement.get());
+    if (!w.registry().contains(formName))
+        QSKIP("the window is not registered in this build");
+    w.resize(1400, 900);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QWidget *content = w.showChildWindow(formName);
+    QVERIFY(content);
+    QCOMPARE(content->minimumSize(), content->maximumSize());
+    auto check = [&](const char *when) {
+        auto *frame = qobject_cast<QMdiSubWindow *>(content->parentWidget());
+        QVERIFY2(frame, when);
+        QCOMPARE(content->size(), content->minimumSize());
+        const QSize decoration = frame->size() - content->size();
+        QVERIFY2(decoration.width() < 40 && decoration.height() < 80,
+                 qPrintable(QStringLiteral("%1: frame %2 x %3 around %4 x %5")
+                                .arg(QLatin1String(when))
+                                .arg(frame->width())
+                                .arg(frame->height())
+                                .arg(content->width())
+                                .arg(content->height())));
+    };
+    check("opened");
+    w.findChild<QAction *>(QStringLiteral("mnuCascade"))->trigger();
+    check("cascaded");
 }
 
 void TestMainWindow::placement()

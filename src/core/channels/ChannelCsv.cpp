@@ -52,16 +52,6 @@ constexpr qint64 kMaxFileSize = 4 * 1024 * 1024;
 constexpr qint64 kLargestShiftHz = 70'000'000;
 constexpr double kHighFromWatts = 2.5;
 
-// Megahertz with exactly 6 decimals and no padding ("5.000000", "446.006250").
-QString mhzText(qint64 hz)
-{
-    const qint64 a = hz < 0 ? -hz : hz;
-    return QStringLiteral("%1%2.%3")
-        .arg(hz < 0 ? QStringLiteral("-") : QString())
-        .arg(a / 1'000'000)
-        .arg(a % 1'000'000, 6, 10, QLatin1Char('0'));
-}
-
 QString quoted(const QString &value)
 {
     if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) && !value.contains(QLatin1Char('\r')) &&
@@ -166,9 +156,9 @@ QStringList channelRow(const ProgramState &state, const ChannelRecord &r)
     const QString low = state.isBand(kBand446) ? QStringLiteral("0.5W") : QStringLiteral("1.0W");
     return {QString::number(r.channelNo),
             QString(),
-            rx ? mhzText(rx->hz) : QString(),
+            rx ? rx->plainMhzText() : QString(),
             duplex,
-            mhzText(offset),
+            Frequency{offset}.plainMhzText(),
             t.mode,
             t.rTone,
             t.cTone,
@@ -283,12 +273,11 @@ public:
     // A frequency that the band and its raster allow for `field`; the reason otherwise.
     QString frequencyProblem(Frequency f, int field) const
     {
-        const Frequency low = Frequency::fromMhz(state.lowLimit);
-        const Frequency high = Frequency::fromMhz(upperEdge(state, field));
-        if (f < low || f > high)
-            return QStringLiteral("%1 is outside %2").arg(mhzText(f.hz), state.bandText);
-        if (!f.onRaster(low))
-            return QStringLiteral("%1 is not on the 125 Hz raster").arg(mhzText(f.hz));
+        const FrequencyRange band = bandRange(state, field);
+        if (!band.contains(f))
+            return QStringLiteral("%1 is outside %2").arg(f.plainMhzText(), state.bandText);
+        if (!f.onRaster(band.low))
+            return QStringLiteral("%1 is not on the 125 Hz raster").arg(f.plainMhzText());
         return {};
     }
 

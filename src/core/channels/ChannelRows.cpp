@@ -115,7 +115,7 @@ QString channelBandProblem(const ProgramState &state, const ChannelRecord &recor
         const std::optional<Frequency> f = Frequency::fromDigits(digits.raw());
         if (!f)
             return {};
-        if (f->mhz() < state.lowLimit || f->mhz() > upperEdge(state, field))
+        if (!bandRange(state, field).contains(*f))
             return QStringLiteral("%1 %2 is outside %3").arg(QLatin1String(name), f->mhzText(), state.bandText);
         return {};
     };

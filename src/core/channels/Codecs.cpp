@@ -118,6 +118,11 @@ double upperEdge(const ProgramState &state, int field)
     return state.highLimit;
 }
 
+FrequencyRange bandRange(const ProgramState &state, int field)
+{
+    return {Frequency::fromMhz(state.lowLimit), Frequency::fromMhz(upperEdge(state, field))};
+}
+
 namespace {
 // "Frequency is out of range." with the range the field accepts.
 Notice outOfRange(const ProgramState &state, int field)

@@ -31,6 +31,8 @@ QString CheckedFrequencyText(const ProgramState &state, const QString &text, int
 QString FrequencyText5(const ProgramState &state, double mhz, int field);
 // The upper edge that applies to `field` (520 MHz under the band-extension rule).
 double upperEdge(const ProgramState &state, int field);
+// The document's band for `field`: its low limit to its upper edge.
+FrequencyRange bandRange(const ProgramState &state, int field);
 // Stores frequency digits into a 9-character field, blank-padded.
 void storeFrequencyDigits(FixedText<9> &field, const QString &digits);
 bool hasFrequency(const FixedText<9> &field);

@@ -32,6 +32,15 @@ std::optional<Frequency> Frequency::fromDigits(const QByteArray &digits)
 
 QString Frequency::mhzText(int decimals) const { return formatFixed(mhz(), 3, decimals); }
 
+QString Frequency::plainMhzText() const
+{
+    const qint64 a = hz < 0 ? -hz : hz;
+    return QStringLiteral("%1%2.%3")
+        .arg(hz < 0 ? QStringLiteral("-") : QString())
+        .arg(a / 1'000'000)
+        .arg(a % 1'000'000, 6, 10, QLatin1Char('0'));
+}
+
 QByteArray Frequency::digits() const
 {
     const QString t = mhzText(6);

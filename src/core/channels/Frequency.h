@@ -21,6 +21,8 @@ struct Frequency {
 
     // "435.125000" with `decimals` decimals.
     QString mhzText(int decimals = 6) const;
+    // Exactly 6 decimals, no padding, a sign when negative ("5.000000", "-0.600000"): shifts and offsets.
+    QString plainMhzText() const;
     // The 9 digits a frequency is stored as ("435125000").
     QByteArray digits() const;
     double mhz() const { return double(hz) / 1e6; }
@@ -30,6 +32,12 @@ struct Frequency {
 
     auto operator<=>(const Frequency &) const = default;
     static Frequency fromMhz(double mhz);
+};
+
+// The frequencies a field may hold, both ends included.
+struct FrequencyRange {
+    Frequency low, high;
+    bool contains(Frequency f) const { return f >= low && f <= high; }
 };
 
 } // namespace veltramo

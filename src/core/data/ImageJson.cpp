@@ -120,12 +120,12 @@ QString ruleBreak(const FieldDef &f, const void *rec, const EntryRules &rules, c
                 return receive ? QStringLiteral("a channel needs a receive frequency") : QString();
             return QStringLiteral("not a frequency");
         }
-        const Frequency low = Frequency::fromMhz(rules.lowMhz);
         const bool extended = rules.extendable && (receive || img.option.BandExt == 1);
-        const Frequency high = Frequency::fromMhz(extended ? kExtendedUpperEdge : rules.highMhz);
-        if (*hz < low || *hz > high)
-            return QStringLiteral("outside %1 - %2 MHz").arg(low.mhzText(), high.mhzText());
-        if (!hz->onRaster(low))
+        const FrequencyRange band{Frequency::fromMhz(rules.lowMhz),
+                                  Frequency::fromMhz(extended ? kExtendedUpperEdge : rules.highMhz)};
+        if (!band.contains(*hz))
+            return QStringLiteral("outside %1 - %2 MHz").arg(band.low.mhzText(), band.high.mhzText());
+        if (!hz->onRaster(band.low))
             return QStringLiteral("not on the 125 Hz raster");
         return {};
     }
